@@ -21,6 +21,7 @@
 #include <cerrno>
 #include <memory>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using scores::Row;
@@ -834,11 +835,28 @@ void ScoresTest::missingSharedFolderIsCreated()
     const QString shared = testsupport::ScoreFolder() + QStringLiteral("/games/velmor08");
     scores::testing::UseScoreFolder(shared);
     QTest::failOnWarning(kFallbackMessage);
+    const mode_t umaskWas = ::umask(022);
     auto form = testsupport::LoadedWindow();
+    ::umask(umaskWas);
     QVERIFY(QFileInfo(shared).isDir());
+    // Open to every player whatever the umask, as the package makes it; the folder above it as
+    // the umask makes it.
+    const auto mode = [](const QString& path) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+    };
+    QCOMPARE(mode(shared), 0777);
+    QCOMPARE(mode(QFileInfo(shared).path()), 0755);
     testsupport::SaveAllTables(*form);
     QCOMPARE(QDir(shared).entryList(QDir::Files).size(), 4);
     QVERIFY(!QFile::exists(PerUserFile(0)));
+
+    // A folder that exists keeps the mode an administrator gave it.
+    form.reset();
+    QVERIFY(::chmod(QFile::encodeName(shared).constData(), 0775) == 0);
+    form = testsupport::LoadedWindow();
+    testsupport::SaveAllTables(*form);
+    QCOMPARE(mode(shared), 0775);
 }
 
 void ScoresTest::merge_data()

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using platform::FolderLock;
@@ -68,10 +69,26 @@ QString CauseOf(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// Creates a score folder when it is missing and can be. The shared folder is made open to every
+// player, as the package makes it (mode 0777): one made with the umask (by a game run as root, or
+// before any install) would leave every other player to a per-user folder of their own. A folder
+// that exists keeps the mode an administrator gave it.
+void MakeFolder(const QString& folder)
+{
+    if (folder != g_sharedFolder) {
+        QDir().mkpath(folder);
+        return;
+    }
+    if (QFileInfo::exists(folder))
+        return;
+    if (QDir().mkpath(folder))
+        ::chmod(QFile::encodeName(folder).constData(), 0777);
+}
+
 // Creates the shared folder when it is missing and can be; true when this user may write there.
 bool SharedFolderWritable()
 {
-    QDir().mkpath(g_sharedFolder);
+    MakeFolder(g_sharedFolder);
     return QFileInfo(g_sharedFolder).isDir()
            && ::access(QFile::encodeName(g_sharedFolder).constData(), W_OK | X_OK) == 0;
 }
@@ -246,7 +263,7 @@ QString SaveInFolders(Columns& columns, RunScores& run, QList<int> modes, std::c
         const QList<int> todo = shared ? sharedModes : modes;
         if (todo.isEmpty())
             continue;
-        QDir().mkpath(folder);
+        MakeFolder(folder);
         const FolderLock lock(folder, wait);
         if (lock.status() == FolderLock::Status::Busy) {
             if (shared && !sharedOnly)
