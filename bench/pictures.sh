@@ -14,7 +14,7 @@ out=$(cd "$out" && pwd)
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/runtime" && chmod 700 "$home/runtime"
-export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_RUNTIME_DIR=$home/runtime
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$home/runtime
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
 
@@ -26,6 +26,8 @@ mkdir -p "$XDG_CONFIG_HOME/velmor08"
 printf "[Settings]\nMainHeight=%d\nMainLeft=0\nMainTop=0\nMainWidth=%d\n" $((height * 15)) $((width * 15)) \
   > "$XDG_CONFIG_HOME/velmor08/velmor08.conf"
 "$build/bench/bench_game" pictures "$out/100" >/dev/null
+# A second start reads the tiles the first one kept in the cache folder.
+"$build/bench/bench_game" pictures "$out/100-kept" >/dev/null
 QT_SCALE_FACTOR=2 "$build/bench/bench_game" pictures "$out/200" >/dev/null
 ' pictures "$build" "$out"
 echo "$(find "$out" -name "*.png" | wc -l) pictures in $out"

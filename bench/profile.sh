@@ -18,7 +18,7 @@ trap 'rm -rf "$home"' EXIT
 keep=${2:-$home/callgrind}
 mkdir -p "$keep" "$home/runtime" && chmod 700 "$home/runtime"
 keep=$(cd "$keep" && pwd)
-export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_RUNTIME_DIR=$home/runtime
+export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$home/runtime
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
 
@@ -29,16 +29,18 @@ read -r width height < <("$build/bench/bench_bare" size)
 mkdir -p "$XDG_CONFIG_HOME/velmor08"
 printf "[Settings]\nMainHeight=%d\nMainLeft=0\nMainTop=0\nMainWidth=%d\n" $((height * 15)) $((width * 15)) \
   > "$XDG_CONFIG_HOME/velmor08/velmor08.conf"
-for program in bare splash game; do
+# The game twice: its first start paints the tiles and keeps them in the cache folder, and a
+# later start reads them from there.
+for program in bare splash game-first game; do
   valgrind --tool=callgrind --callgrind-out-file="$keep/$program.%p" --dump-instr=no \
-    "$build/bench/bench_$program" >/dev/null 2>"$keep/$program.log"
+    "$build/bench/bench_${program%-first}" >/dev/null 2>"$keep/$program.log"
 done
 ' profile "$build" "$keep"
 
 # Each dump made at a step holds the instructions since the dump before it; the program's own
 # process is the first one started (a child it forks, if any, is left out).
 echo "Instructions per start-up step, in millions (callgrind, Ir), each from the step before"
-for program in bare splash game; do
+for program in bare splash game-first game; do
   echo
   echo "== $program"
   pid=$(ls "$keep" | sed -n "s/^$program\.\([0-9]*\)$/\1/p" | sort -n | head -n1)

@@ -52,6 +52,7 @@ int Prepare(int, char**)
     qputenv("HOME", g_homePath.toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (g_homePath + QStringLiteral("/config")).toLocal8Bit());
     qputenv("XDG_DATA_HOME", (g_homePath + QStringLiteral("/data")).toLocal8Bit());
+    qputenv("XDG_CACHE_HOME", (g_homePath + QStringLiteral("/cache")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", g_homePath.toLocal8Bit());
     QDir().mkpath(ScoreFolder());
     scores::testing::UseScoreFolder(ScoreFolder());

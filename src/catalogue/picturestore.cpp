@@ -1,5 +1,6 @@
 #include "catalogue/picturestore.h"
 
+#include "catalogue/tilecache.h"
 #include "catalogue/tiles.h"
 
 #include <algorithm>
@@ -26,8 +27,18 @@ void PictureStore::SetScale(qreal scale)
 
 void PictureStore::Paint() const
 {
-    for (int i = 0; i < kElementCount; ++i)
-        pictures_[i] = PaintTile(i, numbered_, devicePixelRatio_, scale_);
+    if (std::optional<TileSet> kept = LoadTileSet(numbered_, devicePixelRatio_, scale_)) {
+        pictures_ = std::move(*kept);
+    } else {
+        for (int i = 0; i < kElementCount; ++i)
+            pictures_[i] = PaintTile(i, numbered_, devicePixelRatio_, scale_);
+        // The first set a run paints is kept for the next start, which most often shows the same
+        // set; a zoom passing through its steps does not write a file at each of them.
+        if (!kept_) {
+            SaveTileSet(numbered_, devicePixelRatio_, scale_, pictures_);
+            kept_ = true;
+        }
+    }
     painted_ = true;
 }
 

@@ -15,7 +15,8 @@ public:
 
     // Opens the store with every pending flag true, for tiles at this device pixel ratio. The set
     // is painted, for the chart at the scale last set, when a picture of it is first asked for:
-    // the plain set of a run that never plays a plain-tile game is never painted.
+    // the plain set of a run that never plays a plain-tile game is never painted. A set an
+    // earlier start kept for the same tiles is read instead of painted (catalogue/tilecache.h).
     void Open(qreal devicePixelRatio);
     void Close();
     bool isOpen() const { return open_; }
@@ -52,6 +53,8 @@ private:
     // The pictures for the ratio and scale above, once asked for.
     mutable bool painted_ = false;
     mutable std::array<QPixmap, kElementCount> pictures_;
+    // A set this store painted was written to the cache folder for later starts.
+    mutable bool kept_ = false;
     std::array<bool, kElementCount> pending_{};
 };
 

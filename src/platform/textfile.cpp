@@ -116,12 +116,16 @@ QByteArray CrLfText(const QList<QByteArray>& lines)
 
 bool ReplaceWithLines(const QString& path, const QList<QByteArray>& lines, const QString& keepOldAs, int* error)
 {
+    return ReplaceWithBytes(path, CrLfText(lines), keepOldAs, error, true);
+}
+
+bool ReplaceWithBytes(const QString& path, const QByteArray& data, const QString& keepOldAs, int* error, bool durable)
+{
     const auto fail = [error](int number) {
         if (error)
             *error = number != 0 ? number : EIO;
         return false;
     };
-    const QByteArray data = CrLfText(lines);
     QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));
     temp.setAutoRemove(true);
     errno = 0;
@@ -138,7 +142,7 @@ bool ReplaceWithLines(const QString& path, const QList<QByteArray>& lines, const
             return fail(errno);
         done += wrote;
     }
-    if (::fsync(temp.handle()) != 0)
+    if (durable && ::fsync(temp.handle()) != 0)
         return fail(errno);
     // Files keep the usual read rights for everyone and write rights for the owner and group.
     temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup

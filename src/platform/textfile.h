@@ -46,4 +46,9 @@ QByteArray CrLfText(const QList<QByteArray>& lines);
 bool ReplaceWithLines(const QString& path, const QList<QByteArray>& lines, const QString& keepOldAs = QString(),
                       int* error = nullptr);
 
+// The same with the bytes as they are. Not `durable`: the new file is renamed into place without
+// waiting for the disk to hold it, for a file the program can always make again.
+bool ReplaceWithBytes(const QString& path, const QByteArray& data, const QString& keepOldAs = QString(),
+                      int* error = nullptr, bool durable = true);
+
 } // namespace platform
