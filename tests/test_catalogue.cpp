@@ -402,16 +402,30 @@ void CatalogueTest::keptSetIsThePaintedSet()
     first.Picture(0);
     QVERIFY(QFileInfo(path).isFile());
     // A second set the same store paints (here for another scale) is not written over it.
-    const QByteArray written = platform::ReadCacheFile(QFileInfo(path).fileName(), 64 << 20).value();
+    const auto bytes = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray written = bytes();
     first.SetScale(scale * 2);
     first.Picture(0);
-    QCOMPARE(platform::ReadCacheFile(QFileInfo(path).fileName(), 64 << 20).value(), written);
+    QCOMPARE(bytes(), written);
+
+    // The player's own file.
+    QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     const std::optional<TileSet> kept = LoadTileSet(numbered, ratio, scale);
     QVERIFY(kept);
     PictureStore later(numbered);
     later.Open(ratio);
     later.SetScale(scale);
+    later.Picture(0);
+    // What was read stays as it was when another game replaces the file, or it is removed.
+    QVERIFY(QFile::remove(path));
+    QFile replaced(path);
+    QVERIFY(replaced.open(QIODevice::WriteOnly) && replaced.write(QByteArray(written.size(), '\x33')) == written.size());
+    replaced.close();
     for (int i = 0; i < kElementCount; ++i) {
         const QPixmap painted = PaintTile(i, numbered, ratio, scale);
         for (const QPixmap& tile : {(*kept)[std::size_t(i)], later.Picture(i)}) {

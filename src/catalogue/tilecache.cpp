@@ -45,20 +45,77 @@ template <typename T> void Put(QByteArray& out, T value)
     out.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
-// Reads a number at `at` and moves past it; false when the data ends first.
-template <typename T> bool Take(const QByteArray& in, qsizetype& at, T& value)
+// Reads a number at `at` of `size` bytes and moves past it; false when the data ends first.
+template <typename T> bool Take(const char* data, qint64 size, qint64& at, T& value)
 {
-    if (in.size() - at < qsizetype(sizeof value))
+    if (size - at < qint64(sizeof value))
         return false;
-    std::memcpy(&value, in.constData() + at, sizeof value);
+    std::memcpy(&value, data + at, sizeof value);
     value = qFromLittleEndian(value);
-    at += qsizetype(sizeof value);
+    at += qint64(sizeof value);
     return true;
 }
 
 bool KnownFormat(quint32 format)
 {
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// The head of a file: the key's size, the key, the pixel format and every tile's size, padded to
+// 16 bytes so that the pixels that follow lie as an image's rows must.
+qint64 HeadSize(const QByteArray& key) { return (4 + key.size() + 4 + 4 * kElementCount + 15) / 16 * 16; }
+
+// Rows of 32-bit pixels follow each other without padding, in the file as in the image.
+qint64 PixelBytes(QSize size) { return qint64(size.width()) * size.height() * 4; }
+
+// An image's hold on the bytes it shows: released when the image's data goes.
+void Release(void* owner) { delete static_cast<std::shared_ptr<const void>*>(owner); }
+
+// The set in `size` bytes at `data`, which `owner` keeps: every tile shows its pixels where they
+// lie, without a copy.
+std::optional<TileSet> Decode(const char* data, qint64 size, const std::shared_ptr<const void>& owner,
+                              const QByteArray& key, qreal devicePixelRatio)
+{
+    const qint64 headSize = HeadSize(key);
+    if (size < headSize + 8)
+        return std::nullopt;
+    qint64 at = size - 8;
+    quint64 checksum = 0;
+    if (!Take(data, size, at, checksum) || checksum != Checksum(data, size - 8))
+        return std::nullopt;
+    at = 0;
+    quint32 keySize = 0, format = 0;
+    if (!Take(data, size, at, keySize) || keySize != quint32(key.size())
+        || std::memcmp(data + at, key.constData(), keySize) != 0)
+        return std::nullopt;
+    at += keySize;
+    if (!Take(data, size, at, format) || !KnownFormat(format))
+        return std::nullopt;
+    std::array<QSize, kElementCount> sizes;
+    qint64 pixels = 0;
+    for (QSize& tile : sizes) {
+        quint16 width = 0, height = 0;
+        if (!Take(data, size, at, width) || !Take(data, size, at, height) || width == 0 || height == 0
+            || width > kMaxSide || height > kMaxSide)
+            return std::nullopt;
+        tile = QSize(width, height);
+        pixels += PixelBytes(tile);
+    }
+    if (size != headSize + pixels + 8)
+        return std::nullopt;
+
+    TileSet set;
+    at = headSize;
+    for (std::size_t i = 0; i < set.size(); ++i) {
+        const QSize tile = sizes[i];
+        QImage image(reinterpret_cast<const uchar*>(data + at), tile.width(), tile.height(), qsizetype(tile.width()) * 4,
+                     QImage::Format(format), Release, new std::shared_ptr<const void>(owner));
+        at += PixelBytes(tile);
+        // The ratio on the image, before it becomes the pixmap: setting it on the pixmap would copy.
+        image.setDevicePixelRatio(devicePixelRatio);
+        set[i] = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+    }
+    return set;
 }
 
 } // namespace
@@ -68,7 +125,7 @@ QByteArray TileSetKey(bool numbered, qreal devicePixelRatio, qreal scale)
     const QByteArray program = platform::ProgramIdentity();
     if (program.isEmpty())
         return QByteArray();
-    return QByteArrayLiteral("velmor08 tile set 1\nnumbered ") + (numbered ? "1" : "0") + "\nratio "
+    return QByteArrayLiteral("velmor08 tile set 2\nnumbered ") + (numbered ? "1" : "0") + "\nratio "
            + QByteArray::number(devicePixelRatio, 'g', 17) + "\nscale " + QByteArray::number(scale, 'g', 17) + "\nqt "
            + qVersion() + "\nprogram " + program + "\nface " + TileFaceIdentity() + '\n';
 }
@@ -77,17 +134,17 @@ QByteArray EncodeTileSet(const QByteArray& key, const TileSet& set)
 {
     std::array<QImage, kElementCount> images;
     QImage::Format format = QImage::Format_Invalid;
-    qsizetype pixels = 0;
-    for (int i = 0; i < kElementCount; ++i) {
+    qint64 pixels = 0;
+    for (std::size_t i = 0; i < images.size(); ++i) {
         images[i] = set[i].toImage();
         if (format == QImage::Format_Invalid)
             format = images[i].format();
         if (images[i].format() != format)
             images[i] = images[i].convertToFormat(format);
-        pixels += qsizetype(images[i].width()) * images[i].height() * 4;
+        pixels += PixelBytes(images[i].size());
     }
     QByteArray out;
-    out.reserve(4 + key.size() + 4 + 4 * kElementCount + pixels + 8);
+    out.reserve(HeadSize(key) + pixels + 8);
     Put(out, quint32(key.size()));
     out.append(key);
     Put(out, quint32(format));
@@ -95,58 +152,18 @@ QByteArray EncodeTileSet(const QByteArray& key, const TileSet& set)
         Put(out, quint16(image.width()));
         Put(out, quint16(image.height()));
     }
+    out.append(HeadSize(key) - out.size(), '\0');
     for (const QImage& image : images)
-        out.append(reinterpret_cast<const char*>(image.constBits()), qsizetype(image.width()) * image.height() * 4);
+        for (int y = 0; y < image.height(); ++y)
+            out.append(reinterpret_cast<const char*>(image.constScanLine(y)), qsizetype(image.width()) * 4);
     Put(out, Checksum(out.constData(), out.size()));
     return out;
 }
 
 std::optional<TileSet> DecodeTileSet(const QByteArray& data, const QByteArray& key, qreal devicePixelRatio)
 {
-    if (data.size() < 8)
-        return std::nullopt;
-    const qsizetype body = data.size() - 8;
-    qsizetype at = body;
-    quint64 checksum = 0;
-    if (!Take(data, at, checksum) || checksum != Checksum(data.constData(), body))
-        return std::nullopt;
-
-    at = 0;
-    quint32 keySize = 0, format = 0;
-    if (!Take(data, at, keySize) || keySize != quint32(key.size()) || body - at < qsizetype(keySize)
-        || std::memcmp(data.constData() + at, key.constData(), keySize) != 0)
-        return std::nullopt;
-    at += keySize;
-    if (!Take(data, at, format) || !KnownFormat(format))
-        return std::nullopt;
-    std::array<QSize, kElementCount> sizes;
-    qsizetype pixels = 0;
-    for (QSize& size : sizes) {
-        quint16 width = 0, height = 0;
-        if (!Take(data, at, width) || !Take(data, at, height) || width == 0 || height == 0 || width > kMaxSide
-            || height > kMaxSide)
-            return std::nullopt;
-        size = QSize(width, height);
-        pixels += qsizetype(width) * height * 4;
-    }
-    if (body - at != pixels)
-        return std::nullopt;
-
-    TileSet set;
-    for (int i = 0; i < kElementCount; ++i) {
-        QImage image(sizes[i], QImage::Format(format));
-        if (image.isNull())
-            return std::nullopt;
-        // Rows of 32-bit pixels follow each other without padding, in the file as in the image.
-        const qsizetype bytes = qsizetype(sizes[i].width()) * sizes[i].height() * 4;
-        if (image.sizeInBytes() != bytes)
-            return std::nullopt;
-        std::memcpy(image.bits(), data.constData() + at, size_t(bytes));
-        at += bytes;
-        set[i] = QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
-        set[i].setDevicePixelRatio(devicePixelRatio);
-    }
-    return set;
+    const auto copy = std::make_shared<const QByteArray>(data);
+    return Decode(copy->constData(), copy->size(), copy, key, devicePixelRatio);
 }
 
 std::optional<TileSet> LoadTileSet(bool numbered, qreal devicePixelRatio, qreal scale)
@@ -156,11 +173,11 @@ std::optional<TileSet> LoadTileSet(bool numbered, qreal devicePixelRatio, qreal 
         return std::nullopt;
     // A kept set holds 109 tiles of about this size; a file far larger is not read.
     const QSizeF tile = QSizeF(TileSize(kCheckedTile, scale)) * devicePixelRatio + QSizeF(2, 2);
-    const qint64 most = 4 * qint64(kElementCount) * qint64(tile.width() * tile.height()) * 4 + key.size() + 4096;
-    const std::optional<QByteArray> data = platform::ReadCacheFile(FileName(numbered), most);
-    if (!data)
+    const qint64 most = 4 * qint64(kElementCount) * qint64(tile.width() * tile.height()) * 4 + HeadSize(key) + 8;
+    const std::optional<platform::MappedFile> file = platform::MapCacheFile(FileName(numbered), most);
+    if (!file)
         return std::nullopt;
-    std::optional<TileSet> set = DecodeTileSet(*data, key, devicePixelRatio);
+    std::optional<TileSet> set = Decode(file->bytes, file->size, file->owner, key, devicePixelRatio);
     if (!set || (*set)[kCheckedTile].toImage() != PaintTile(kCheckedTile, numbered, devicePixelRatio, scale).toImage())
         return std::nullopt;
     return set;
@@ -169,7 +186,7 @@ std::optional<TileSet> LoadTileSet(bool numbered, qreal devicePixelRatio, qreal 
 void SaveTileSet(bool numbered, qreal devicePixelRatio, qreal scale, const TileSet& set)
 {
     const QByteArray key = TileSetKey(numbered, devicePixelRatio, scale);
-    if (!key.isEmpty())
+    if (!key.isEmpty() && platform::MakeCacheFolder())
         platform::WriteCacheFile(FileName(numbered), EncodeTileSet(key, set));
 }
 

@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -21,21 +24,37 @@ QString CacheFolder()
 
 QString CachePath(const QString& name) { return CacheFolder() + QLatin1Char('/') + name; }
 
-std::optional<QByteArray> ReadCacheFile(const QString& name, qint64 maxBytes)
+std::optional<MappedFile> MapCacheFile(const QString& name, qint64 maxBytes)
 {
-    // One byte more than allowed tells a file that is too long from one that is just long enough.
-    std::optional<QByteArray> bytes = ReadBytes(CachePath(name), maxBytes + 1);
-    if (bytes && bytes->size() > maxBytes)
+    // O_NOFOLLOW: a link planted at the path is not read through; O_NONBLOCK: a pipe there cannot
+    // hold up the start.
+    const int fd = ::open(QFile::encodeName(CachePath(name)).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    return bytes;
+    struct stat info {};
+    const bool plain = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 && info.st_size <= maxBytes;
+    // Mapped with its pages filled in at once: one step instead of a fault at each page.
+    void* const bytes = plain ? ::mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : MAP_FAILED;
+    ::close(fd);
+    if (bytes == MAP_FAILED)
+        return std::nullopt;
+    const size_t size = size_t(info.st_size);
+    MappedFile file;
+    file.bytes = static_cast<const char*>(bytes);
+    file.size = qint64(size);
+    file.owner = std::shared_ptr<const void>(bytes, [size](const void* mapped) { ::munmap(const_cast<void*>(mapped), size); });
+    return file;
 }
+
+bool MakeCacheFolder() { return QDir().mkpath(CacheFolder()); }
 
 bool WriteCacheFile(const QString& name, const QByteArray& data)
 {
-    const QString folder = CacheFolder();
-    if (!QDir().mkpath(folder))
+    if (!MakeCacheFolder())
         return false;
-    return ReplaceWithBytes(CachePath(name), data, QString(), nullptr, false);
+    // The user's own (FileUse::Cache): a mapped file that others could cut short would take
+    // pictures away under a running game.
+    return ReplaceWithBytes(CachePath(name), data, FileUse::Cache);
 }
 
 QByteArray ProgramIdentity()

@@ -1,10 +1,12 @@
 #pragma once
 // Files the program can always make again from what it has: kept per user in the cache folder
-// ($XDG_CACHE_HOME/velmor08, else ~/.cache/velmor08), read bounded and never through a symbolic link,
-// replaced whole by a rename. A cache file that cannot be read or written is simply not used.
+// ($XDG_CACHE_HOME/velmor08, else ~/.cache/velmor08), readable by the user only, never read through
+// a symbolic link, replaced whole by a rename. A cache file that cannot be read or written is simply
+// not used.
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -12,8 +14,18 @@ namespace platform {
 // The cache file `name` in the cache folder.
 QString CachePath(const QString& name);
 
-// The whole cache file, when it is a plain file of at most maxBytes bytes; nothing otherwise.
-std::optional<QByteArray> ReadCacheFile(const QString& name, qint64 maxBytes);
+// A cache file's bytes, mapped read-only into memory straight from the system's file cache. The
+// bytes stay valid while any copy of `owner` lives; the last one unmaps them.
+struct MappedFile {
+    const char* bytes = nullptr;
+    qint64 size = 0;
+    std::shared_ptr<const void> owner;
+};
+// The cache file, when it is a plain file of 1 to maxBytes bytes; nothing otherwise.
+std::optional<MappedFile> MapCacheFile(const QString& name, qint64 maxBytes);
+
+// Creates the cache folder when it is missing; false when there is none and it cannot be made.
+bool MakeCacheFolder();
 
 // Replaces the cache file with `data`, creating the folder when it is missing; false when the file
 // could not be written (nothing else is reported: a start without the file makes it again).

@@ -6,6 +6,8 @@
 #include <QDragEnterEvent>
 #include <QMouseEvent>
 
+#include <vector>
+
 namespace platform {
 
 QFont SansFont(qreal pointSize, bool bold)
@@ -16,16 +18,49 @@ QFont SansFont(qreal pointSize, bool bold)
     return font;
 }
 
+namespace {
+
+// The font and palette of a style, made once for all the labels that share it (a window has more
+// than a hundred labels in a few styles): making them costs about as much as the label itself.
+struct StyleLook {
+    qreal pointSize;
+    bool bold;
+    QRgb colour;
+    qint64 parentKey; // the palette of the parent the label takes its own from
+    QFont font;
+    QPalette palette;
+};
+
+const StyleLook& LookOf(const LabelStyle& style, const QWidget& label)
+{
+    static std::vector<StyleLook> looks;
+    const qint64 parentKey = label.parentWidget() ? label.parentWidget()->palette().cacheKey() : 0;
+    for (const StyleLook& look : looks)
+        if (parentKey != 0 && look.parentKey == parentKey && look.pointSize == style.pointSize && look.bold == style.bold
+            && look.colour == style.colour.rgba())
+            return look;
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, style.colour);
+    looks.push_back({style.pointSize, style.bold, style.colour.rgba(), parentKey, SansFont(style.pointSize, style.bold),
+                     palette});
+    // A label without a parent, or of a parent whose palette changes, adds a look each time; the
+    // list is kept short.
+    if (looks.size() > 32)
+        looks.erase(looks.begin());
+    return looks.back();
+}
+
+} // namespace
+
 Label::Label(QWidget* parent, const QString& caption, QRect unitsRect, const LabelStyle& style)
     : QLabel(parent), unitsRect_(unitsRect), pointSize_(style.pointSize), autoSize_(style.autoSize)
 {
     setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
-    setFont(SansFont(style.pointSize, style.bold));
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, style.colour);
-    setPalette(pal);
+    const StyleLook& look = LookOf(style, *this);
+    setFont(look.font);
+    setPalette(look.palette);
     setAlignment(style.align | Qt::AlignTop);
     setWordWrap(!autoSize_);
     setMouseTracking(true);

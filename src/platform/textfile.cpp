@@ -116,10 +116,10 @@ QByteArray CrLfText(const QList<QByteArray>& lines)
 
 bool ReplaceWithLines(const QString& path, const QList<QByteArray>& lines, const QString& keepOldAs, int* error)
 {
-    return ReplaceWithBytes(path, CrLfText(lines), keepOldAs, error, true);
+    return ReplaceWithBytes(path, CrLfText(lines), FileUse::Record, keepOldAs, error);
 }
 
-bool ReplaceWithBytes(const QString& path, const QByteArray& data, const QString& keepOldAs, int* error, bool durable)
+bool ReplaceWithBytes(const QString& path, const QByteArray& data, FileUse use, const QString& keepOldAs, int* error)
 {
     const auto fail = [error](int number) {
         if (error)
@@ -142,11 +142,12 @@ bool ReplaceWithBytes(const QString& path, const QByteArray& data, const QString
             return fail(errno);
         done += wrote;
     }
-    if (durable && ::fsync(temp.handle()) != 0)
+    if (use == FileUse::Record && ::fsync(temp.handle()) != 0)
         return fail(errno);
-    // Files keep the usual read rights for everyone and write rights for the owner and group.
-    temp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                        | QFileDevice::WriteGroup | QFileDevice::ReadOther);
+    // Records keep the usual read rights for everyone and write rights for the owner and group.
+    temp.setPermissions(use == FileUse::Cache ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                              : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                                    | QFileDevice::WriteGroup | QFileDevice::ReadOther);
     temp.close();
     if (g_failBeforeRename)
         return fail(EIO);

@@ -46,9 +46,13 @@ QByteArray CrLfText(const QList<QByteArray>& lines);
 bool ReplaceWithLines(const QString& path, const QList<QByteArray>& lines, const QString& keepOldAs = QString(),
                       int* error = nullptr);
 
-// The same with the bytes as they are. Not `durable`: the new file is renamed into place without
-// waiting for the disk to hold it, for a file the program can always make again.
-bool ReplaceWithBytes(const QString& path, const QByteArray& data, const QString& keepOldAs = QString(),
-                      int* error = nullptr, bool durable = true);
+// What a replaced file is. A record is on the disk before it takes the name, and readable to
+// everyone, writable to its group. A cache file, which the program can always make again, is
+// renamed into place without waiting for the disk, and is the owner's only.
+enum class FileUse { Record, Cache };
+
+// The same with the bytes as they are.
+bool ReplaceWithBytes(const QString& path, const QByteArray& data, FileUse use, const QString& keepOldAs = QString(),
+                      int* error = nullptr);
 
 } // namespace platform
