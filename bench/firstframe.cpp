@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace bench {
@@ -46,10 +47,11 @@ public:
                     SyncWithServer();
                     const std::int64_t now = MonotonicNs();
                     MarkStep("first-frame");
-                    QString pairs = QStringLiteral("first_frame_ns=%1 rss_kb=%2 cpu_ms=%3 paint_begins_ns=%4")
+                    QString pairs = QStringLiteral("first_frame_ns=%1 rss_kb=%2 cpu_ms=%3 minor_faults=%4 paint_begins_ns=%5")
                                         .arg(now)
                                         .arg(ResidentKb())
                                         .arg(double(ProcessCpuNs()) / 1e6, 0, 'f', 3)
+                                        .arg(MinorFaults())
                                         .arg(paintBegins);
                     if (extra)
                         pairs += QLatin1Char(' ') + extra();
@@ -92,6 +94,12 @@ long ResidentKb()
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').value(0).toLong();
     return -1;
+}
+
+long MinorFaults()
+{
+    rusage usage {};
+    return ::getrusage(RUSAGE_SELF, &usage) == 0 ? usage.ru_minflt : -1;
 }
 
 void ReportFirstFrame(std::function<QString()> extraPairs)

@@ -17,10 +17,14 @@ std::int64_t ProcessCpuNs();
 // Resident memory of this process (VmRSS) in kB.
 long ResidentKb();
 
+// Pages this process has faulted in so far without reading the disk: the memory it has touched. On
+// a virtual machine each such fault can take several microseconds.
+long MinorFaults();
+
 // Watches for the first paint of the program's main window (its QMainWindow). Once that frame has
 // been handed to the window system and the server has taken it (one round trip), prints
 // "first_frame_ns=<monotonic> rss_kb=<VmRSS> cpu_ms=<CPU time of the process>
-// paint_begins_ns=<monotonic of the frame's first paint event>" and the pairs that extraPairs
+// minor_faults=<pages touched> paint_begins_ns=<monotonic of the frame's first paint event>" and the pairs that extraPairs
 // gives then, and ends the process at once, without teardown or unload. The CPU time tells how
 // much of the time to the frame was spent computing rather than waiting.
 void ReportFirstFrame(std::function<QString()> extraPairs = {});

@@ -29,12 +29,15 @@ read -r width height < <("$build/bench/bench_bare" size)
 mkdir -p "$XDG_CONFIG_HOME/velmor08"
 printf "[Settings]\nMainHeight=%d\nMainLeft=0\nMainTop=0\nMainWidth=%d\n" $((height * 15)) $((width * 15)) \
   > "$XDG_CONFIG_HOME/velmor08/velmor08.conf"
-# The game twice: its first start paints the tiles and keeps them in the cache folder, and a
-# later start reads them from there.
-for program in bare splash game-first game; do
+# The game twice: its first start paints the tiles; a start that ends through File, Exit keeps them
+# in the cache folder, and a later start reads them from there.
+for program in bare splash game-first; do
   valgrind --tool=callgrind --callgrind-out-file="$keep/$program.%p" --dump-instr=no \
     "$build/bench/bench_${program%-first}" >/dev/null 2>"$keep/$program.log"
 done
+"$build/bench/bench_game" close
+valgrind --tool=callgrind --callgrind-out-file="$keep/game.%p" --dump-instr=no \
+  "$build/bench/bench_game" >/dev/null 2>"$keep/game.log"
 ' profile "$build" "$keep"
 
 # Each dump made at a step holds the instructions since the dump before it; the program's own

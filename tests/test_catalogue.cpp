@@ -385,8 +385,8 @@ void CatalogueTest::keptSetIsThePaintedSet_data()
     QTest::newRow("plain, the chart shrunk") << false << 1.0 << 0.75;
 }
 
-// The first set a store paints is kept in the cache folder; a later store (a later start) reads it
-// instead of painting, and every tile is the painted tile pixel for pixel at the same ratio.
+// A set a store painted is kept in the cache folder when asked (the unload asks); a later store (a
+// later start) reads it instead of painting, and every tile is the painted tile pixel for pixel.
 void CatalogueTest::keptSetIsThePaintedSet()
 {
     QFETCH(bool, numbered);
@@ -396,24 +396,33 @@ void CatalogueTest::keptSetIsThePaintedSet()
     QFile::remove(path);
     QVERIFY(!LoadTileSet(numbered, ratio, scale));
 
-    PictureStore first(numbered);
-    first.Open(ratio);
-    first.SetScale(scale);
-    first.Picture(0);
-    QVERIFY(QFileInfo(path).isFile());
-    // A second set the same store paints (here for another scale) is not written over it.
     const auto bytes = [&path] {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     };
-    const QByteArray written = bytes();
+    const auto write = [&path](const QByteArray& data) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+    };
+    // Nothing is written while the sets are in use; keeping writes the set painted last.
+    PictureStore first(numbered);
+    first.Open(ratio);
     first.SetScale(scale * 2);
     first.Picture(0);
-    QCOMPARE(bytes(), written);
-
+    first.SetScale(scale);
+    first.Picture(0);
+    QVERIFY(!QFileInfo::exists(path));
+    first.Keep();
+    QVERIFY(QFileInfo(path).isFile());
     // The player's own file.
     QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
              QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // A set is kept once.
+    const QByteArray written = bytes();
+    QVERIFY(QFile::remove(path));
+    first.Keep();
+    QVERIFY(!QFileInfo::exists(path));
+    QVERIFY(write(written));
 
     const std::optional<TileSet> kept = LoadTileSet(numbered, ratio, scale);
     QVERIFY(kept);
@@ -421,11 +430,12 @@ void CatalogueTest::keptSetIsThePaintedSet()
     later.Open(ratio);
     later.SetScale(scale);
     later.Picture(0);
-    // What was read stays as it was when another game replaces the file, or it is removed.
+    // A set read back is not written again.
     QVERIFY(QFile::remove(path));
-    QFile replaced(path);
-    QVERIFY(replaced.open(QIODevice::WriteOnly) && replaced.write(QByteArray(written.size(), '\x33')) == written.size());
-    replaced.close();
+    later.Keep();
+    QVERIFY(!QFileInfo::exists(path));
+    // What was read stays as it was when another game replaces the file, or it is removed.
+    QVERIFY(write(QByteArray(written.size(), '\x33')));
     for (int i = 0; i < kElementCount; ++i) {
         const QPixmap painted = PaintTile(i, numbered, ratio, scale);
         for (const QPixmap& tile : {(*kept)[std::size_t(i)], later.Picture(i)}) {
@@ -510,6 +520,7 @@ void CatalogueTest::keptSetIsUsedOnlyWholeAndForItsTiles()
     store.Open(ratio);
     for (int i = 0; i < kElementCount; ++i)
         QCOMPARE(store.Picture(i).toImage(), painted[std::size_t(i)].toImage());
+    store.Keep();
     if (damage != "a folder") { // a folder at the name is left alone
         QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
         QVERIFY(LoadTileSet(true, ratio, scale));

@@ -29,17 +29,21 @@ void PictureStore::Paint() const
 {
     if (std::optional<TileSet> kept = LoadTileSet(numbered_, devicePixelRatio_, scale_)) {
         pictures_ = std::move(*kept);
+        paintedHere_ = false;
     } else {
         for (int i = 0; i < kElementCount; ++i)
             pictures_[i] = PaintTile(i, numbered_, devicePixelRatio_, scale_);
-        // The first set a run paints is kept for the next start, which most often shows the same
-        // set; a zoom passing through its steps does not write a file at each of them.
-        if (!kept_) {
-            SaveTileSet(numbered_, devicePixelRatio_, scale_, pictures_);
-            kept_ = true;
-        }
+        paintedHere_ = true;
     }
     painted_ = true;
+}
+
+void PictureStore::Keep() const
+{
+    if (painted_ && paintedHere_) {
+        SaveTileSet(numbered_, devicePixelRatio_, scale_, pictures_);
+        paintedHere_ = false;
+    }
 }
 
 void PictureStore::Close() { open_ = false; }

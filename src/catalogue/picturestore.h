@@ -16,9 +16,12 @@ public:
     // Opens the store with every pending flag true, for tiles at this device pixel ratio. The set
     // is painted, for the chart at the scale last set, when a picture of it is first asked for:
     // the plain set of a run that never plays a plain-tile game is never painted. A set an
-    // earlier start kept for the same tiles is read instead of painted (catalogue/tilecache.h).
+    // earlier run kept for the same tiles is read instead of painted (catalogue/tilecache.h).
     void Open(qreal devicePixelRatio);
     void Close();
+    // Keeps the set in the cache folder for later starts, when this run painted it: the set for
+    // the scale last shown, which a start at the remembered zoom shows again.
+    void Keep() const;
     bool isOpen() const { return open_; }
     // The scale the chart is drawn at: the set is painted for it when a picture is next asked for
     // (the pending flags stay).
@@ -53,8 +56,8 @@ private:
     // The pictures for the ratio and scale above, once asked for.
     mutable bool painted_ = false;
     mutable std::array<QPixmap, kElementCount> pictures_;
-    // A set this store painted was written to the cache folder for later starts.
-    mutable bool kept_ = false;
+    // The pictures were painted in this run, not read from the cache folder, and not kept yet.
+    mutable bool paintedHere_ = false;
     std::array<bool, kElementCount> pending_{};
 };
 

@@ -19,25 +19,53 @@ QString FileName(bool numbered)
 }
 
 // FNV-1a over 8-byte words with a rotation, so that every bit reaches the whole word: quick enough
-// for a few megabytes at start-up, and any one changed byte changes it.
-quint64 Checksum(const char* data, qsizetype size)
-{
-    quint64 hash = 0xcbf29ce484222325ULL;
-    const auto mix = [&hash](quint64 word) {
-        hash ^= word;
-        hash = (hash << 29 | hash >> 35) * 0x100000001b3ULL;
-    };
-    qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
+// for a few megabytes at start-up, and any one changed byte changes it. It runs over the pieces a
+// file is written in as over the whole file.
+class Checksum {
+public:
+    void add(const char* data, qint64 size)
+    {
+        total_ += size;
+        // A word begun at the end of the piece before.
+        for (; carried_ > 0 && size > 0; --size) {
+            carry_[carried_++] = *data++;
+            if (carried_ == 8) {
+                mixWord(carry_);
+                carried_ = 0;
+            }
+        }
+        for (; size >= 8; data += 8, size -= 8)
+            mixWord(data);
+        for (; size > 0; --size)
+            carry_[carried_++] = *data++;
+    }
+    quint64 result() const
+    {
+        Checksum last = *this;
+        for (int i = 0; i < carried_; ++i)
+            last.mix(uchar(carry_[i]));
+        last.mix(quint64(total_));
+        return last.hash_;
+    }
+
+private:
+    void mix(quint64 word)
+    {
+        hash_ ^= word;
+        hash_ = (hash_ << 29 | hash_ >> 35) * 0x100000001b3ULL;
+    }
+    void mixWord(const char* bytes)
+    {
         quint64 word;
-        std::memcpy(&word, data + i, 8);
+        std::memcpy(&word, bytes, 8);
         mix(word);
     }
-    for (; i < size; ++i)
-        mix(uchar(data[i]));
-    mix(quint64(size));
-    return hash;
-}
+
+    quint64 hash_ = 0xcbf29ce484222325ULL;
+    char carry_[8] = {};
+    int carried_ = 0;
+    qint64 total_ = 0;
+};
 
 template <typename T> void Put(QByteArray& out, T value)
 {
@@ -80,8 +108,10 @@ std::optional<TileSet> Decode(const char* data, qint64 size, const std::shared_p
     if (size < headSize + 8)
         return std::nullopt;
     qint64 at = size - 8;
-    quint64 checksum = 0;
-    if (!Take(data, size, at, checksum) || checksum != Checksum(data, size - 8))
+    quint64 written = 0;
+    Checksum checksum;
+    checksum.add(data, size - 8);
+    if (!Take(data, size, at, written) || written != checksum.result())
         return std::nullopt;
     at = 0;
     quint32 keySize = 0, format = 0;
@@ -130,34 +160,60 @@ QByteArray TileSetKey(bool numbered, qreal devicePixelRatio, qreal scale)
            + qVersion() + "\nprogram " + program + "\nface " + TileFaceIdentity() + '\n';
 }
 
+namespace {
+
+// A set as the pieces of its file: the head, every tile's pixels where they lie, and the checksum.
+struct Encoded {
+    QByteArray head;
+    std::array<QImage, kElementCount> images;
+    QByteArray tail;
+
+    QList<QByteArrayView> pieces() const
+    {
+        QList<QByteArrayView> all{head};
+        for (const QImage& image : images)
+            all.append(QByteArrayView(reinterpret_cast<const char*>(image.constBits()), PixelBytes(image.size())));
+        all.append(tail);
+        return all;
+    }
+};
+
+Encoded Encode(const QByteArray& key, const TileSet& set)
+{
+    Encoded out;
+    QImage::Format format = QImage::Format_Invalid;
+    for (std::size_t i = 0; i < out.images.size(); ++i) {
+        QImage& image = out.images[i];
+        image = set[i].toImage();
+        if (format == QImage::Format_Invalid)
+            format = image.format();
+        if (image.format() != format)
+            image = image.convertToFormat(format);
+    }
+    Put(out.head, quint32(key.size()));
+    out.head.append(key);
+    Put(out.head, quint32(format));
+    for (const QImage& image : out.images) {
+        Put(out.head, quint16(image.width()));
+        Put(out.head, quint16(image.height()));
+    }
+    out.head.append(HeadSize(key) - out.head.size(), '\0');
+    Checksum checksum;
+    for (const QByteArrayView piece : out.pieces())
+        checksum.add(piece.data(), piece.size());
+    Put(out.tail, checksum.result());
+    return out;
+}
+
+} // namespace
+
 QByteArray EncodeTileSet(const QByteArray& key, const TileSet& set)
 {
-    std::array<QImage, kElementCount> images;
-    QImage::Format format = QImage::Format_Invalid;
-    qint64 pixels = 0;
-    for (std::size_t i = 0; i < images.size(); ++i) {
-        images[i] = set[i].toImage();
-        if (format == QImage::Format_Invalid)
-            format = images[i].format();
-        if (images[i].format() != format)
-            images[i] = images[i].convertToFormat(format);
-        pixels += PixelBytes(images[i].size());
-    }
-    QByteArray out;
-    out.reserve(HeadSize(key) + pixels + 8);
-    Put(out, quint32(key.size()));
-    out.append(key);
-    Put(out, quint32(format));
-    for (const QImage& image : images) {
-        Put(out, quint16(image.width()));
-        Put(out, quint16(image.height()));
-    }
-    out.append(HeadSize(key) - out.size(), '\0');
-    for (const QImage& image : images)
-        for (int y = 0; y < image.height(); ++y)
-            out.append(reinterpret_cast<const char*>(image.constScanLine(y)), qsizetype(image.width()) * 4);
-    Put(out, Checksum(out.constData(), out.size()));
-    return out;
+    const Encoded encoded = Encode(key, set);
+    QByteArray bytes;
+    for (const QByteArrayView piece : encoded.pieces())
+        bytes.append(piece);
+    return bytes;
 }
 
 std::optional<TileSet> DecodeTileSet(const QByteArray& data, const QByteArray& key, qreal devicePixelRatio)
@@ -186,8 +242,11 @@ std::optional<TileSet> LoadTileSet(bool numbered, qreal devicePixelRatio, qreal 
 void SaveTileSet(bool numbered, qreal devicePixelRatio, qreal scale, const TileSet& set)
 {
     const QByteArray key = TileSetKey(numbered, devicePixelRatio, scale);
-    if (!key.isEmpty() && platform::MakeCacheFolder())
-        platform::WriteCacheFile(FileName(numbered), EncodeTileSet(key, set));
+    if (key.isEmpty() || !platform::MakeCacheFolder())
+        return;
+    // Written from the tiles where they lie: no copy of the whole file is made in memory.
+    const Encoded encoded = Encode(key, set);
+    platform::WriteCacheFile(FileName(numbered), encoded.pieces());
 }
 
 } // namespace catalogue

@@ -48,13 +48,13 @@ std::optional<MappedFile> MapCacheFile(const QString& name, qint64 maxBytes)
 
 bool MakeCacheFolder() { return QDir().mkpath(CacheFolder()); }
 
-bool WriteCacheFile(const QString& name, const QByteArray& data)
+bool WriteCacheFile(const QString& name, const QList<QByteArrayView>& pieces)
 {
     if (!MakeCacheFolder())
         return false;
     // The user's own (FileUse::Cache): a mapped file that others could cut short would take
     // pictures away under a running game.
-    return ReplaceWithBytes(CachePath(name), data, FileUse::Cache);
+    return ReplaceWithPieces(CachePath(name), pieces, FileUse::Cache);
 }
 
 QByteArray ProgramIdentity()

@@ -4,6 +4,8 @@
 // a symbolic link, replaced whole by a rename. A cache file that cannot be read or written is simply
 // not used.
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -27,9 +29,9 @@ std::optional<MappedFile> MapCacheFile(const QString& name, qint64 maxBytes);
 // Creates the cache folder when it is missing; false when there is none and it cannot be made.
 bool MakeCacheFolder();
 
-// Replaces the cache file with `data`, creating the folder when it is missing; false when the file
+// Replaces the cache file with the pieces, one after the other, creating the folder when it is missing; false when the file
 // could not be written (nothing else is reported: a start without the file makes it again).
-bool WriteCacheFile(const QString& name, const QByteArray& data);
+bool WriteCacheFile(const QString& name, const QList<QByteArrayView>& pieces);
 
 // This program's executable as it is on disk (size, modification time and file number): a new build or
 // install changes it, so what an older build wrote is not taken for this one's.

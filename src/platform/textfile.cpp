@@ -121,6 +121,12 @@ bool ReplaceWithLines(const QString& path, const QList<QByteArray>& lines, const
 
 bool ReplaceWithBytes(const QString& path, const QByteArray& data, FileUse use, const QString& keepOldAs, int* error)
 {
+    return ReplaceWithPieces(path, {QByteArrayView(data)}, use, keepOldAs, error);
+}
+
+bool ReplaceWithPieces(const QString& path, const QList<QByteArrayView>& pieces, FileUse use, const QString& keepOldAs,
+                       int* error)
+{
     const auto fail = [error](int number) {
         if (error)
             *error = number != 0 ? number : EIO;
@@ -133,15 +139,16 @@ bool ReplaceWithBytes(const QString& path, const QByteArray& data, FileUse use, 
         return fail(errno);
     const bool failHere = g_failWith != 0 && (g_failIn.isEmpty() || path.startsWith(g_failIn + QLatin1Char('/')));
     // Written straight to the descriptor, so that the cause of a failure (a full disk) is known.
-    for (qsizetype done = 0; done < data.size();) {
-        const ssize_t wrote = failHere ? (errno = g_failWith, -1)
-                                              : ::write(temp.handle(), data.constData() + done, size_t(data.size() - done));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return fail(errno);
-        done += wrote;
-    }
+    for (const QByteArrayView data : pieces)
+        for (qsizetype done = 0; done < data.size();) {
+            const ssize_t wrote = failHere ? (errno = g_failWith, -1)
+                                           : ::write(temp.handle(), data.data() + done, size_t(data.size() - done));
+            if (wrote < 0 && errno == EINTR)
+                continue;
+            if (wrote <= 0)
+                return fail(errno);
+            done += wrote;
+        }
     if (use == FileUse::Record && ::fsync(temp.handle()) != 0)
         return fail(errno);
     // Records keep the usual read rights for everyone and write rights for the owner and group.

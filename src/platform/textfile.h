@@ -2,6 +2,7 @@
 // Sequential text files: read a bounded number of lines, or replace a file whole with lines ended
 // by CR LF. Bytes only: what the bytes mean is the caller's business.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -51,8 +52,11 @@ bool ReplaceWithLines(const QString& path, const QList<QByteArray>& lines, const
 // renamed into place without waiting for the disk, and is the owner's only.
 enum class FileUse { Record, Cache };
 
-// The same with the bytes as they are.
+// The same with the bytes as they are; or with pieces of bytes written one after the other, so
+// that a large file need not be put together in memory first.
 bool ReplaceWithBytes(const QString& path, const QByteArray& data, FileUse use, const QString& keepOldAs = QString(),
                       int* error = nullptr);
+bool ReplaceWithPieces(const QString& path, const QList<QByteArrayView>& pieces, FileUse use,
+                       const QString& keepOldAs = QString(), int* error = nullptr);
 
 } // namespace platform
