@@ -4,29 +4,18 @@
 // the keyboard. Every cell is where the pointer and the screen reader find it, its tile painted for
 // the zoomed size, and the placed tile shows on the screen where the compositor puts the window.
 #include "wtestsupport.h"
+#include "zoomplay.h"
 
-#include "catalogue/elements.h"
-#include "catalogue/families.h"
-#include "catalogue/tiles.h"
-#include "chart/scale.h"
-#include "game/game.h"
-#include "platform/units.h"
-#include "shell/frmMain.h"
 #include "shell/startup.h"
 
-#include <QAccessible>
 #include <QImage>
 
 #include <algorithm>
-#include <deque>
-#include <random>
 
 using namespace xtestsupport;
+using namespace zoomplay;
 
 namespace {
-
-constexpr int kThorium = 89, kUranium = 91, kLawrencium = 102, kIron = 25;
-enum Way { Drag, Click, Keys };
 
 // The colour of one pixel of the X screen, as the compositor shows it there.
 QColor XScreenPixel(QPoint onScreen)
@@ -55,8 +44,10 @@ private:
     std::unique_ptr<frmMain> form_;
     EventLog log_;
     Seat seat_;
-    std::deque<int> wanted_;
-    std::mt19937 rng_{20261211};
+    // The pointer and the screen through weston's window.
+    const Screen screen_{[this](const QWidget* widget, QPoint local) { return seat_.moveTo(widget, local); },
+                         [this](const QWidget* widget, QPoint local) { return XScreenPixel(seat_.at(widget, local)); }};
+    WantedDraws draws_{20261211};
 };
 
 void WaylandZoomTest::initTestCase()
@@ -64,13 +55,7 @@ void WaylandZoomTest::initTestCase()
     RequireWeston();
     if (QTest::currentTestFailed())
         return;
-    platform::testing::RouteRandom([this] {
-        if (wanted_.empty())
-            return float(rng_() >> 8) * (1.0f / 16777216.0f);
-        const int index = wanted_.front();
-        wanted_.pop_front();
-        return float((index + 0.5) / catalogue::kElementCount);
-    });
+    draws_.route();
     StorePlacement(QRect(0, 0, 2000, 1250));
     qApp->installEventFilter(&log_);
     form_ = shell::StartUp();
@@ -84,7 +69,7 @@ void WaylandZoomTest::initTestCase()
 void WaylandZoomTest::cleanupTestCase()
 {
     CloseMainWindow(form_, log_);
-    platform::testing::RouteRandom({});
+    WantedDraws::unroute();
 }
 
 void WaylandZoomTest::playZoomed_data()
@@ -130,69 +115,18 @@ void WaylandZoomTest::playZoomed()
     if (asked != chart::kFitToWindow)
         QCOMPARE(scale, asked);
 
-    // Every cell inside the client area where the screen reader finds it, its tile painted for
-    // its device pixels.
-    QCOMPARE(c.Image1[0]->geometry(), platform::ScaledUnitsRect(catalogue::CellRect(0), scale));
-    for (const PictureBox* frame : c.Image1) {
-        const int i = c.CellOf(frame);
-        QVERIFY2(c.Surface->rect().contains(frame->geometry()), qPrintable(Name(i)));
-        QCOMPARE(c.Surface->childAt(frame->geometry().center()), frame);
-        QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<PictureBox*>(frame))->rect(), GlobalRect(frame));
-        const QSize inside = frame->size() - 2 * QSize(frame->border(), frame->border());
-        QCOMPARE(c.frmHold.Picture(i).size(), (QSizeF(inside) * f.devicePixelRatioF()).toSize());
-    }
-
-    wanted_ = {cell};
-    game::StartGame(c, 0);
-    QCOMPARE(int(c.CurrentElement), cell);
-    PictureBox* holder = c.imgHolder;
-    PictureBox* target = c.Image1[cell];
-    const auto placed = [&c, cell] { return c.PlacedCount == 1 && !c.frmHold.Pending(cell); };
-    const auto shown = [&c, cell] { return c.lblName->caption() == Name(cell); };
-
-    std::vector<Step> steps;
-    switch (Way(way)) {
-    case Drag: {
-        const QRect around = holder->geometry();
-        const QPoint bare = c.Surface->mapTo(&f, QPoint(around.center().x(), around.bottom() + 12));
-        steps = {Input(seat_.moveTo(holder), [this, holder] { return log_.seen(holder, QEvent::MouseMove); }, "pointer on the holder"),
-                 Input({"mousedown", "1"}, [this, holder] { return log_.seen(holder, QEvent::MouseButtonPress); }, "a press on the holder"),
-                 Input(Seat::MoveOver(seat_.at(&f, bare)), [this, &c] { return log_.seen(c.Surface, QEvent::DragMove); },
-                       "the tile dragged over bare window"),
-                 Input(seat_.moveTo(target, target->rect().center() - QPoint(4, 3)),
-                       [this, target] { return log_.seen(target, QEvent::DragMove); }, QStringLiteral("the tile reaches ") + Name(cell)),
-                 Input(seat_.moveTo(target), [this, target, shown] { return log_.seen(target, QEvent::DragMove) && shown(); },
-                       QStringLiteral("the tile over the middle of ") + Name(cell)),
-                 Input({"mouseup", "1"}, placed, "the release places the tile")};
-        break;
-    }
-    case Click:
-        steps = {Input(seat_.moveTo(holder), [this, holder] { return log_.seen(holder, QEvent::MouseMove); }, "pointer on the holder"),
-                 Input({"click", "1"}, [&c] { return c.Carry->active(); }, "a click lifts the tile onto the pointer"),
-                 Input(seat_.moveTo(target), [this, target, shown] { return log_.seen(target, QEvent::MouseMove) && shown(); },
-                       QStringLiteral("the carried tile over ") + Name(cell)),
-                 Input({"click", "1"}, placed, "a click on the cell places the tile")};
-        break;
-    case Keys:
-        steps = {Input({"key", "space"}, [&c] { return game::MarkedCell(c) == 0; }, "Space picks the tile up"),
-                 Input(QStringList{"key"} + KeysToCell(cell),
-                       [&c, cell, target, shown] {
-                           return game::MarkedCell(c) == cell && shown() && c.shpMark->isVisible()
-                               && c.shpMark->geometry() == target->geometry().adjusted(-1, -1, 1, 1);
-                       },
-                       QStringLiteral("the arrow keys take the mark to ") + Name(cell)),
-                 Input({"key", "Return"}, placed, "Enter places the tile")};
-        break;
-    }
-    Play(std::move(steps));
+    // Every cell inside the client area.
+    CheckCells(c, scale, f.devicePixelRatioF(), [&c](const PictureBox* frame) { return c.Surface->rect().contains(frame->geometry()); });
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(target->picture().cacheKey(), c.frmHold.Picture(cell).cacheKey());
-    // The placed tile on the screen as the compositor shows it: its fill where the fill is at 1:1, zoomed.
-    const int in = target->border();
-    const QPoint fill = seat_.at(target, QPoint(in + qRound(3 * scale), in + qRound(4 * scale)));
-    QTRY_VERIFY2_WITH_TIMEOUT(Near(XScreenPixel(fill), catalogue::FamilyColour(cell).rgb()),
-                              qPrintable(XScreenPixel(fill).name()), kWait);
+
+    draws_.want(cell);
+    game::StartGame(c, 0);
+    QCOMPARE(int(c.CurrentElement), cell);
+    Play(PlaceSteps(Way(way), c, cell, log_, screen_));
+    if (QTest::currentTestFailed())
+        return;
+    CheckPlaced(c, cell, scale, screen_);
     game::EndKeyboardPlacement(c);
 }
 

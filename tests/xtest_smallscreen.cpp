@@ -17,7 +17,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <deque>
 #include <random>
 #include <vector>
 
@@ -44,8 +43,7 @@ private:
 
     std::unique_ptr<frmMain> form_;
     EventLog log_;
-    std::deque<int> wanted_; // the elements the next draws give
-    std::mt19937 rng_{20250301};
+    WantedDraws draws_{20250301};
 };
 
 void SmallScreenTest::initTestCase()
@@ -53,22 +51,14 @@ void SmallScreenTest::initTestCase()
     RequireXdotool();
     if (QTest::currentTestFailed())
         return;
-    // A draw gives the next wanted element (both draw formulas take r = (index + 0.5) / 109 to
-    // that index), then any.
-    platform::testing::RouteRandom([this] {
-        if (wanted_.empty())
-            return float(rng_() >> 8) * (1.0f / 16777216.0f);
-        const int index = wanted_.front();
-        wanted_.pop_front();
-        return float((index + 0.5) / catalogue::kElementCount);
-    });
+    draws_.route();
     StartMainWindow(form_, log_, QGuiApplication::primaryScreen()->availableGeometry());
 }
 
 void SmallScreenTest::cleanupTestCase()
 {
     CloseMainWindow(form_, log_);
-    platform::testing::RouteRandom({});
+    WantedDraws::unroute();
 }
 
 void SmallScreenTest::wholeChartShows()
@@ -115,7 +105,7 @@ void SmallScreenTest::placeOnTheActinideRow()
     QFETCH(int, way);
     QFETCH(int, cell);
     frmMain& f = *form_;
-    wanted_ = {cell};
+    draws_.want(cell);
     game::StartGame(*f.chart, 0);
     QCOMPARE(int(f.chart->CurrentElement), cell);
     f.activateWindow();

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -280,6 +281,29 @@ public:
 private:
     std::mt19937 rng_;
     int count_ = 0;
+};
+
+// Every draw from a seeded source, except that the element a test wants is offered next (both draw
+// formulas take r = (index + 0.5) / 109 to that index).
+class WantedDraws {
+public:
+    explicit WantedDraws(unsigned seed) : rng_(seed) {}
+    void route()
+    {
+        platform::testing::RouteRandom([this] {
+            if (wanted_.empty())
+                return float(rng_() >> 8) * (1.0f / 16777216.0f);
+            const int index = wanted_.front();
+            wanted_.pop_front();
+            return float((index + 0.5) / catalogue::kElementCount);
+        });
+    }
+    static void unroute() { platform::testing::RouteRandom({}); }
+    void want(int index) { wanted_ = {index}; }
+
+private:
+    std::deque<int> wanted_;
+    std::mt19937 rng_;
 };
 
 // The main window as the program starts it, shown and holding the keyboard, with the log watching
