@@ -30,31 +30,18 @@ if [ $# -eq 0 ]; then
   exit 2
 fi
 
+. "$here/end-children.sh"
 runtime=$(mktemp -d)
 chmod 0700 "$runtime"
 weston=
 command=
 
-end_child() {
-  kill -TERM "$1" 2>/dev/null || return 0
-  for _ in $(seq 1 50); do
-    case $(ps -o stat= -p "$1" 2>/dev/null) in '' | Z*) break ;; esac
-    sleep 0.1
-  done
-  kill -KILL "$1" 2>/dev/null
-  wait "$1" 2>/dev/null
-}
 stop() {
   [ -n "$command" ] && end_child "$command"
   [ -n "$weston" ] && end_child "$weston"
   rm -rf "$runtime"
 }
-trap stop EXIT
-for signal in INT TERM HUP; do
-  # Clean up, then end by the same signal. Under the time limit the signal comes twice (timeout
-  # sends it to its child and to the child's process group): the second must not cut the clean-up short.
-  trap "trap '' INT TERM HUP; trap - EXIT; stop; trap - $signal; kill -$signal \$\$" "$signal"
-done
+end_children_on_exit
 
 socket=velmor08-test
 # An output a little smaller than the screen, so that weston's X window fits on it; no idle

@@ -22,30 +22,17 @@ case $screen in
   *) echo "run-in-xvfb.sh: --screen wants WIDTHxHEIGHT, not $screen" >&2; exit 2 ;;
 esac
 
+. "$(dirname "$0")/end-children.sh"
 tmp=$(mktemp -d)
 xvfb=
 command=
 
-# Ends a child of this script: TERM, then KILL if it is still running five seconds later.
-end_child() {
-  kill -TERM "$1" 2>/dev/null || return 0
-  for _ in $(seq 1 50); do
-    case $(ps -o stat= -p "$1" 2>/dev/null) in '' | Z*) break ;; esac
-    sleep 0.1
-  done
-  kill -KILL "$1" 2>/dev/null
-  wait "$1" 2>/dev/null
-}
 stop() {
   [ -n "$command" ] && end_child "$command"
   [ -n "$xvfb" ] && end_child "$xvfb"
   rm -rf "$tmp"
 }
-trap stop EXIT
-for signal in INT TERM HUP; do
-  # Clean up, then end by the same signal so that the caller sees how the run ended.
-  trap "trap - $signal EXIT; stop; kill -$signal \$\$" "$signal"
-done
+end_children_on_exit
 
 setpriv --pdeathsig TERM Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset \
   3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &

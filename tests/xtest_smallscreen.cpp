@@ -17,7 +17,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include <random>
 #include <vector>
 
 using namespace xtestsupport;
