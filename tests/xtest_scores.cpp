@@ -8,12 +8,14 @@
 // File, Exit or by a signal: every record stays in the file whichever ends last. A child killed
 // while it holds the folder's lock leaves no lock behind. SIGTERM, SIGHUP, SIGINT and the session
 // manager's end of the session (a real one, over XSMP) end a game as File, Exit does, and so does
-// the X server going away under it.
+// the X server going away under it. The tiles a child painted are kept when it ends so, and the
+// next child shows them from there.
 #include "scores/testing.h"
 #include "platform/testing.h"
 #include "xtestsupport.h"
 
 #include "game/game.h"
+#include "platform/cachefile.h"
 #include "platform/dialogs.h"
 #include "platform/folderlock.h"
 #include "scores/highscores.h"
@@ -36,6 +38,7 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -428,6 +431,7 @@ private slots:
     void displayGoingAwayRunsTheUnload();
     void endRequestsDuringTheStart_data();
     void endRequestsDuringTheStart();
+    void tilesKeptFromOneRealStartToTheNext();
 
 private:
     std::unique_ptr<frmMain> form_;
@@ -892,6 +896,47 @@ void ScoresWindowTest::endRequestsDuringTheStart()
         {"MainLeft", 0}, {"MainTop", 0}, {"MainWidth", 900 * 15}, {"MainHeight", 700 * 15}};
     for (const auto& [key, units] : placement)
         QCOMPARE(store.value(QStringLiteral("Settings/") + QLatin1String(key)).toString(), QString::number(units));
+}
+
+// The tiles a real game painted are kept when it ends as File, Exit ends it (here by SIGTERM); the
+// next game shows them from there and leaves the file alone; a damaged file is not shown but
+// painted over, and written anew when that game ends.
+void ScoresWindowTest::tilesKeptFromOneRealStartToTheNext()
+{
+    const QString kept = platform::CachePath(QStringLiteral("tiles-numbered.bin"));
+    QFile::remove(kept);
+    StorePlacement();
+    const auto startAndEnd = [] {
+        Child game(kStartingRole);
+        QString said;
+        while (!(said = game.line()).isEmpty() && said != QLatin1String("main-shown")) {
+        }
+        return said == QLatin1String("main-shown") && EndGame(game, QStringLiteral("SIGTERM"));
+    };
+    const auto status = [&kept] {
+        struct stat info {};
+        return ::stat(QFile::encodeName(kept).constData(), &info) == 0 ? std::pair(info.st_ino, info.st_mode & 07777)
+                                                                         : std::pair(ino_t(0), mode_t(0));
+    };
+    QVERIFY(startAndEnd());
+    const auto [inode, mode] = status();
+    QVERIFY(inode != 0);
+    QCOMPARE(mode, mode_t(0600));
+    const QByteArray bytes = BytesOf(kept);
+
+    QVERIFY(startAndEnd());
+    QCOMPARE(status().first, inode);
+    QCOMPARE(BytesOf(kept), bytes);
+
+    QByteArray damaged = bytes;
+    damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 0x01);
+    {
+        QFile file(kept);
+        QVERIFY(file.open(QIODevice::ReadWrite) && file.write(damaged) == damaged.size());
+    }
+    QVERIFY(startAndEnd());
+    QVERIFY(status().first != inode);
+    QCOMPARE(BytesOf(kept), bytes); // the same tiles, painted again
 }
 
 int main(int argc, char** argv)
