@@ -107,13 +107,9 @@ std::optional<TileSet> Decode(const char* data, qint64 size, const std::shared_p
     const qint64 headSize = HeadSize(key);
     if (size < headSize + 8)
         return std::nullopt;
-    qint64 at = size - 8;
-    quint64 written = 0;
-    Checksum checksum;
-    checksum.add(data, size - 8);
-    if (!Take(data, size, at, written) || written != checksum.result())
-        return std::nullopt;
-    at = 0;
+    // The head first, which is quick to tell from another's (a set for another scale, as a zoom
+    // asks for); then the checksum over the whole file.
+    qint64 at = 0;
     quint32 keySize = 0, format = 0;
     if (!Take(data, size, at, keySize) || keySize != quint32(key.size())
         || std::memcmp(data + at, key.constData(), keySize) != 0)
@@ -132,6 +128,12 @@ std::optional<TileSet> Decode(const char* data, qint64 size, const std::shared_p
         pixels += PixelBytes(tile);
     }
     if (size != headSize + pixels + 8)
+        return std::nullopt;
+    Checksum checksum;
+    checksum.add(data, size - 8);
+    quint64 written = 0;
+    at = size - 8;
+    if (!Take(data, size, at, written) || written != checksum.result())
         return std::nullopt;
 
     TileSet set;
