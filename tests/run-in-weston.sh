@@ -70,6 +70,14 @@ if [ -z "$window" ]; then
   cat "$runtime/weston.log" >&2
   exit 1
 fi
+# The X pointer starts in the middle of the screen, inside the compositor's window, and weston
+# takes pointer events to its clients only once the pointer has entered its window: it may have
+# mapped the window before it listened, and then it missed the pointer coming in, and every move
+# is lost until the pointer leaves the window and comes back. So the pointer leaves it, for the
+# margin of the screen, and comes back to its bottom-right corner before the command starts: the
+# command's first move over its own window reaches it as a move.
+xdotool mousemove $((${screen%x*} - 1)) $((${screen#*x} - 1))
+xdotool mousemove $((width - 1)) $((height - 1))
 # No window manager: the keyboard follows an explicit focus, given once to the compositor's window.
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 

@@ -57,6 +57,12 @@ public:
         std::optional<QPoint> offsets[2];
         const QPoint probes[2] = {{window->width() / 2, window->height() / 2}, {window->width() / 3, window->height() / 4}};
         for (int n = 0; n < 2; ++n) {
+            // A move to where the pointer already is moves nothing, and a window that appeared
+            // under a still pointer hears of it only as an enter: the pointer first goes near the
+            // probe, and what that tells the game, if anything, is not waited for.
+            if (!Xdo(MoveOver(*origin + probes[n] + QPoint(3, 3))))
+                break;
+            QTest::qWait(200);
             last_.reset();
             if (!Xdo(MoveOver(*origin + probes[n])))
                 break;
