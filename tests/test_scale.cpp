@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -46,6 +47,24 @@ QSize Overlap(const QRect& a, const QRect& b)
     return both.isEmpty() ? QSize() : both.size();
 }
 
+// What a cell shows where its border or its picture is not: the surface's colour.
+const QColor kBeneath(0x12, 0x34, 0x56);
+
+// The colour a cell's sunken border gives its pixel (x, y), or an invalid colour inside it: of
+// `border` rings the outer half dark grey above and to the left and white below and to the right,
+// the inner half darker grey and light grey; a light edge takes the corner it shares with a dark one.
+QColor BorderPixel(QSize size, int border, int x, int y)
+{
+    const int ring = std::min({x, y, size.width() - 1 - x, size.height() - 1 - y});
+    if (ring >= border)
+        return QColor();
+    const bool outer = ring < border / 2;
+    const bool light = x == size.width() - 1 - ring || y == size.height() - 1 - ring;
+    if (light)
+        return outer ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xD4, 0xD0, 0xC8);
+    return outer ? QColor(0x80, 0x80, 0x80) : QColor(0x40, 0x40, 0x40);
+}
+
 QString Name(int index)
 {
     const std::string_view name = catalogue::Element(index).name;
@@ -62,6 +81,7 @@ private slots:
     void chartFitsTheWindow();
     void tilesArePaintedAtTheScaledSize_data();
     void tilesArePaintedAtTheScaledSize();
+    void cellsKeepTheirSunkenBorderAtEveryScale();
 };
 
 void ScaleTest::init()
@@ -262,4 +282,47 @@ void ScaleTest::tilesArePaintedAtTheScaledSize()
 }
 
 VELMOR08_TEST_MAIN(ScaleTest)
+// A cell shows its border ring by ring and its tile inside it, at the scales it is shown at one
+// after another and in a different order, with and without a tile; without one the surface shows
+// through its inside.
+void ScaleTest::cellsKeepTheirSunkenBorderAtEveryScale()
+{
+    QWidget surface;
+    surface.setAutoFillBackground(true);
+    QPalette palette = surface.palette();
+    palette.setColor(QPalette::Window, kBeneath);
+    surface.setPalette(palette);
+    surface.resize(400, 300);
+    for (int index : {0, 57, 108}) {
+        auto* cell = new PictureBox(&surface, catalogue::CellRect(index), PictureBox::Fit::Scale);
+        for (qreal scale : {1.0, 1.5, 2.0, 1.0, 3.0, 1.5}) {
+            cell->applyScale(scale);
+            const QSize inside = cell->size() - 2 * QSize(cell->border(), cell->border());
+            const QPixmap tile = catalogue::PaintTile(index, true, 1.0, scale);
+            QCOMPARE(tile.deviceIndependentSize().toSize(), inside);
+            for (bool withTile : {true, false}) {
+                cell->setPicture(withTile ? tile : QPixmap());
+                const QImage shown = cell->grab().toImage();
+                const QImage tileImage = tile.toImage();
+                QCOMPARE(shown.size(), cell->size());
+                for (int y = 0; y < shown.height(); ++y)
+                    for (int x = 0; x < shown.width(); ++x) {
+                        const QColor border = BorderPixel(cell->size(), cell->border(), x, y);
+                        const QRgb expected = border.isValid() ? border.rgb()
+                                              : withTile      ? tileImage.pixel(x - cell->border(), y - cell->border())
+                                                              : kBeneath.rgb();
+                        if (shown.pixel(x, y) != expected)
+                            QFAIL(qPrintable(QStringLiteral("%1 at %2 %, %3: pixel (%4, %5) is %6, not %7")
+                                                 .arg(Name(index))
+                                                 .arg(scale * 100)
+                                                 .arg(withTile ? "with its tile" : "empty")
+                                                 .arg(x)
+                                                 .arg(y)
+                                                 .arg(QColor(shown.pixel(x, y)).name(), QColor(expected).name())));
+                    }
+            }
+        }
+    }
+}
+
 #include "test_scale.moc"

@@ -5,13 +5,16 @@
 #include "platform/units.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
 #include <optional>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -76,17 +79,17 @@ void PictureBox::applyScale(qreal scale)
         setGeometry(rect);
 }
 
-void PictureBox::paintEvent(QPaintEvent*)
+namespace {
+
+// The sunken border of `border` rings inside `outer`: dark above and to the left, light below and
+// to the right; the outer ring takes the outer half of the width. Filled one-pixel strips are much
+// cheaper to paint than pen lines.
+void PaintBorder(QPainter& painter, const QRect& outer, int border)
 {
-    QPainter painter(this);
-    const QRect outer = rect();
-    // Sunken two-ring border: dark above and to the left, light below and to the right; zoomed, the
-    // outer ring takes the outer half of the width. Filled one-pixel strips are much cheaper to
-    // paint than pen lines, and every cell repaints its border.
     const QColor outerDark(0x80, 0x80, 0x80), outerLight(0xFF, 0xFF, 0xFF);
     const QColor innerDark(0x40, 0x40, 0x40), innerLight(0xD4, 0xD0, 0xC8);
-    const int outerRings = border_ / 2;
-    for (int ring = 0; ring < border_; ++ring) {
+    const int outerRings = border / 2;
+    for (int ring = 0; ring < border; ++ring) {
         const QRect r = outer.adjusted(ring, ring, -ring, -ring);
         const QColor& dark = ring < outerRings ? outerDark : innerDark;
         const QColor& light = ring < outerRings ? outerLight : innerLight;
@@ -95,9 +98,60 @@ void PictureBox::paintEvent(QPaintEvent*)
         painter.fillRect(r.left(), r.bottom(), r.width(), 1, light);
         painter.fillRect(r.right(), r.top(), 1, r.height(), light);
     }
+}
+
+// A cell's border with an opaque inside, painted once for each size, border width and device
+// pixel ratio: a window of a hundred cells copies it a hundred times, one operation each, where
+// painting it takes eight strips each.
+QPixmap FramePicture(QSize size, int border, qreal ratio)
+{
+    struct Frame {
+        QSize size;
+        int border;
+        qreal ratio;
+        QPixmap picture;
+    };
+    // A few sizes at each zoom; let go with the application, as pictures must be.
+    static std::vector<Frame>& frames = [] () -> std::vector<Frame>& {
+        static std::vector<Frame> kept;
+        qAddPostRoutine([] { kept.clear(); });
+        return kept;
+    }();
+    for (const Frame& frame : frames)
+        if (frame.size == size && frame.border == border && frame.ratio == ratio)
+            return frame.picture;
+    QPixmap picture(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    PaintBorder(painter, QRect(QPoint(), size), border);
+    painter.end();
+    if (frames.size() >= 32)
+        frames.erase(frames.begin());
+    frames.push_back({size, border, ratio, picture});
+    return picture;
+}
+
+} // namespace
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect outer = rect();
+    const QRect inside = outer.adjusted(border_, border_, -border_, -border_);
+    // An opaque picture fitted to the inside covers all of it; at a whole device pixel ratio every
+    // edge lies on a device pixel, so the border can come whole from a picture of it with any
+    // inside. Otherwise the inside must show what lies beneath the frame where nothing covers it.
+    const qreal ratio = devicePixelRatioF();
+    if (fit_ == Fit::Scale && !picture_.isNull() && !picture_.hasAlphaChannel() && ratio == std::floor(ratio)
+        && painter.transform().type() == QTransform::TxNone) {
+        painter.drawPixmap(outer.topLeft(), FramePicture(outer.size(), border_, ratio));
+        painter.drawPixmap(inside, picture_);
+        return;
+    }
+    PaintBorder(painter, outer, border_);
     if (picture_.isNull())
         return;
-    const QRect inside = outer.adjusted(border_, border_, -border_, -border_);
     if (fit_ == Fit::Scale)
         painter.drawPixmap(inside, picture_);
     else
