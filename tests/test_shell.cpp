@@ -129,8 +129,10 @@ void ShellTest::labels()
     QCOMPARE(label->pos(), rect.topLeft());
     if (rect.width() >= 0)
         QCOMPARE(label->size(), rect.size());
-    else // self-sizing: one line of the caption
+    else { // self-sizing: one line of the caption, measured here whatever thread measured it first
         QCOMPARE(label->height(), QFontMetrics(label->font()).height());
+        QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(caption) + 1);
+    }
     QCOMPARE(label->caption(), caption);
     QCOMPARE(label->font().pointSizeF(), points);
     QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
