@@ -55,7 +55,12 @@ int StartUpToFirstFrame(QApplication& app, std::int64_t entered, std::int64_t op
     const auto form = shell::StartUp([&](const char* step) {
         const std::int64_t now = bench::MonotonicNs();
         bench::MarkStep(step);
-        steps += QStringLiteral(" %1_ns=%2").arg(QString::fromLatin1(step).replace(QLatin1Char('-'), QLatin1Char('_'))).arg(now);
+        const QString key = QString::fromLatin1(step).replace(QLatin1Char('-'), QLatin1Char('_'));
+        steps += QStringLiteral(" %1_ns=%2 %1_cpu_ms=%3 %1_faults=%4")
+                     .arg(key)
+                     .arg(now)
+                     .arg(double(bench::ProcessCpuNs()) / 1e6, 0, 'f', 3)
+                     .arg(bench::MinorFaults());
     });
     return app.exec();
 }

@@ -17,6 +17,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -104,10 +105,44 @@ double Median(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// A few milliseconds of arithmetic that touches no memory, as a unit of work for one CPU.
+void Work()
+{
+    volatile unsigned long sum = 0;
+    for (unsigned long i = 0; i < 10000000UL; ++i)
+        sum = sum + i;
+}
+
+// How many CPUs' worth of work the machine gives a process at once: the time of two units of work
+// done one after the other on one thread, over the time of the same two done by two threads at
+// once. 2 on a machine with two free CPUs; about 1 where two threads share one CPU's time, as on a
+// virtual machine whose CPUs the host runs on one of its own. Work overlapped on another thread
+// makes a start-up sooner only as far as this is above 1.
+double ParallelCapacity()
+{
+    std::vector<double> ratios;
+    for (int round = 0; round < 15; ++round) {
+        const long long start = MonotonicNs();
+        Work();
+        Work();
+        const long long serial = MonotonicNs();
+        std::thread other(Work);
+        Work();
+        other.join();
+        const long long parallel = MonotonicNs();
+        ratios.push_back(double(serial - start) / double(parallel - serial));
+    }
+    return Median(ratios);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 2 && std::string(argv[1]) == "parallel") {
+        std::printf("%.2f\n", ParallelCapacity());
+        return 0;
+    }
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s RUNS NAME=COMMAND [NAME=COMMAND ...]\n", argv[0]);
         return 2;

@@ -2,7 +2,9 @@
 # The start-up's instruction counts per step, from callgrind: the game, the bare main window and
 # the bare splash before it, each run once under valgrind in a private Xvfb with a private home, as
 # bench/run.sh runs them. Each program marks its steps (bench::MarkStep); callgrind counts the
-# instructions of each step on its own. The counts repeat from run to run where times do not.
+# instructions of each step of the main thread on its own, and those of the other threads (the
+# game reads the font configuration on one) as one figure. The counts repeat from run to run
+# where times do not.
 #   bash bench/profile.sh BUILD-DIR [KEEP-DIR]
 # With KEEP-DIR the callgrind files stay there, for callgrind_annotate.
 set -euo pipefail
@@ -32,28 +34,37 @@ printf "[Settings]\nMainHeight=%d\nMainLeft=0\nMainTop=0\nMainWidth=%d\n" $((hei
 # The game twice: its first start paints the tiles; a start that ends through File, Exit keeps them
 # in the cache folder, and a later start reads them from there.
 for program in bare splash game-first; do
-  valgrind --tool=callgrind --callgrind-out-file="$keep/$program.%p" --dump-instr=no \
+  valgrind --tool=callgrind --callgrind-out-file="$keep/$program.%p" --dump-instr=no --separate-threads=yes \
     "$build/bench/bench_${program%-first}" >/dev/null 2>"$keep/$program.log"
 done
 "$build/bench/bench_game" close
-valgrind --tool=callgrind --callgrind-out-file="$keep/game.%p" --dump-instr=no \
+valgrind --tool=callgrind --callgrind-out-file="$keep/game.%p" --dump-instr=no --separate-threads=yes \
   "$build/bench/bench_game" >/dev/null 2>"$keep/game.log"
 ' profile "$build" "$keep"
 
-# Each dump made at a step holds the instructions since the dump before it; the program's own
-# process is the first one started (a child it forks, if any, is left out).
+# Each program's own process is the first one started (a child it forks, if any, is left out).
+# Callgrind counts each thread on its own: a dump made at a step holds the main thread's
+# instructions since the dump before it; every other thread is counted from its start to the end
+# of the program, which ends at its first frame.
 echo "Instructions per start-up step, in millions (callgrind, Ir), each from the step before"
 for program in bare splash game-first game; do
   echo
   echo "== $program"
   pid=$(ls "$keep" | sed -n "s/^$program\.\([0-9]*\)$/\1/p" | sort -n | head -n1)
   total=0
-  for part in $(ls "$keep" | sed -n "s/^$program\.$pid\.\([0-9]*\)$/\1/p" | sort -n); do
-    file=$keep/$program.$pid.$part
+  for part in $(ls "$keep" | sed -n "s/^$program\.$pid\.\([0-9]*\)-01$/\1/p" | sort -n); do
+    file=$keep/$program.$pid.$part-01
     step=$(sed -n "s/^desc: Trigger: Client Request: //p" "$file")
     count=$(sed -n "s/^summary: //p;s/^totals: //p" "$file" | head -n1 | cut -d" " -f1)
     total=$((total + count))
     awk -v step="$step" -v count="$count" -v total="$total" \
       'BEGIN { printf "  %-16s %9.2f   up to here %9.2f\n", step, count / 1e6, total / 1e6 }'
   done
+  others=0
+  for file in $(ls "$keep" | grep "^$program\.$pid-0[2-9]$\|^$program\.$pid-[1-9][0-9]$"); do
+    count=$(sed -n "s/^summary: //p;s/^totals: //p" "$keep/$file" | head -n1 | cut -d" " -f1)
+    others=$((others + count))
+  done
+  awk -v others="$others" -v total="$total" \
+    'BEGIN { printf "  %-16s %9.2f   all threads %9.2f\n", "other threads", others / 1e6, (total + others) / 1e6 }'
 done

@@ -30,6 +30,9 @@ printf "[Settings]\nMainHeight=%d\nMainLeft=0\nMainTop=0\nMainWidth=%d\n" $((hei
   > "$XDG_CONFIG_HOME/velmor08/velmor08.conf"
 
 echo "Qt $(pkg-config --modversion Qt6Widgets 2>/dev/null || echo 6), $(nproc) CPUs:$(grep -m1 "model name" /proc/cpuinfo | cut -d: -f2)"
+echo "Parallel capacity: $("$build/bench/bench_launch" parallel) CPUs of work at once (two threads; 2 with two free CPUs,"
+echo "  about 1 where the host runs them on one CPU: then work overlapped on another thread cannot"
+echo "  shorten the start, and time follows the instructions of all threads)"
 echo
 echo "== Start-up to the first painted frame of the main window, and resident memory then"
 echo "   ($runs interleaved runs each, window ${width}x${height}; bare = the bare main window alone;"
