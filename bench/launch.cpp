@@ -5,7 +5,10 @@
 // A program prints key=value pairs on standard output. A key ending in _ns is a moment on
 // CLOCK_MONOTONIC: it is shown ending in _ms, as the time from just before the program was started.
 // For each program and key: median, minimum and maximum over the rounds; for each key that two
-// programs share: the ratio of the later program's median to the earlier one's.
+// programs share: the ratio of the later program's median to the earlier one's, and the median of
+// the two programs' ratios within each round with its quartiles. Runs of one round follow each
+// other within a second, so the ratio within a round leaves out most of what a shared host does
+// to the machine's speed from one minute to the next.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -190,8 +193,23 @@ int main(int argc, char** argv)
             const Program& other = programs[later];
             for (const std::string& key : other.keys)
                 if (base.values.count(key))
-                    std::printf("ratio    %-22s %s/%s = %.3f\n", key.c_str(), other.name.c_str(), base.name.c_str(),
-                                Median(other.values.at(key)) / Median(base.values.at(key)));
+                {
+                    const std::vector<double>& a = other.values.at(key);
+                    const std::vector<double>& b = base.values.at(key);
+                    std::vector<double> paired;
+                    for (std::size_t r = 0; r < a.size() && r < b.size(); ++r)
+                        if (b[r] != 0)
+                            paired.push_back(a[r] / b[r]);
+                    std::sort(paired.begin(), paired.end());
+                    const auto quartile = [&paired](double q) { return paired[std::size_t(q * double(paired.size() - 1) + 0.5)]; };
+                    if (paired.empty())
+                        std::printf("ratio    %-22s %s/%s = %.3f\n", key.c_str(), other.name.c_str(), base.name.c_str(),
+                                    Median(a) / Median(b));
+                    else
+                        std::printf("ratio    %-22s %s/%s = %.3f   within rounds %.3f (quartiles %.3f-%.3f)\n", key.c_str(),
+                                    other.name.c_str(), base.name.c_str(), Median(a) / Median(b), Median(paired),
+                                    quartile(0.25), quartile(0.75));
+                }
         }
     return 0;
 }
