@@ -138,6 +138,25 @@ double ParallelCapacity()
     return Median(ratios);
 }
 
+// One ratio line: the ratio of the medians, then the median of the ratios within each round with
+// its quartiles.
+void PrintRatio(const std::string& key, const std::string& name, const std::string& baseName,
+                const std::vector<double>& values, const std::vector<double>& baseValues)
+{
+    std::vector<double> paired;
+    for (std::size_t r = 0; r < values.size() && r < baseValues.size(); ++r)
+        if (baseValues[r] != 0)
+            paired.push_back(values[r] / baseValues[r]);
+    std::printf("ratio    %-22s %s/%s = %.3f", key.c_str(), name.c_str(), baseName.c_str(),
+                Median(values) / Median(baseValues));
+    if (!paired.empty()) {
+        std::sort(paired.begin(), paired.end());
+        const auto quartile = [&paired](double q) { return paired[std::size_t(q * double(paired.size() - 1) + 0.5)]; };
+        std::printf("   within rounds %.3f (quartiles %.3f-%.3f)", Median(paired), quartile(0.25), quartile(0.75));
+    }
+    std::printf("\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -193,23 +212,7 @@ int main(int argc, char** argv)
             const Program& other = programs[later];
             for (const std::string& key : other.keys)
                 if (base.values.count(key))
-                {
-                    const std::vector<double>& a = other.values.at(key);
-                    const std::vector<double>& b = base.values.at(key);
-                    std::vector<double> paired;
-                    for (std::size_t r = 0; r < a.size() && r < b.size(); ++r)
-                        if (b[r] != 0)
-                            paired.push_back(a[r] / b[r]);
-                    std::sort(paired.begin(), paired.end());
-                    const auto quartile = [&paired](double q) { return paired[std::size_t(q * double(paired.size() - 1) + 0.5)]; };
-                    if (paired.empty())
-                        std::printf("ratio    %-22s %s/%s = %.3f\n", key.c_str(), other.name.c_str(), base.name.c_str(),
-                                    Median(a) / Median(b));
-                    else
-                        std::printf("ratio    %-22s %s/%s = %.3f   within rounds %.3f (quartiles %.3f-%.3f)\n", key.c_str(),
-                                    other.name.c_str(), base.name.c_str(), Median(a) / Median(b), Median(paired),
-                                    quartile(0.25), quartile(0.75));
-                }
+                    PrintRatio(key, other.name, base.name, other.values.at(key), base.values.at(key));
         }
     return 0;
 }

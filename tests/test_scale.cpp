@@ -281,7 +281,6 @@ void ScaleTest::tilesArePaintedAtTheScaledSize()
     }
 }
 
-VELMOR08_TEST_MAIN(ScaleTest)
 // A cell shows its border ring by ring and its tile inside it, at the scales it is shown at one
 // after another and in a different order, with and without a tile; without one the surface shows
 // through its inside.
@@ -325,4 +324,5 @@ void ScaleTest::cellsKeepTheirSunkenBorderAtEveryScale()
     }
 }
 
+VELMOR08_TEST_MAIN(ScaleTest)
 #include "test_scale.moc"

@@ -129,7 +129,7 @@ void ShellTest::labels()
     QCOMPARE(label->pos(), rect.topLeft());
     if (rect.width() >= 0)
         QCOMPARE(label->size(), rect.size());
-    else { // self-sizing: one line of the caption, measured here whatever thread measured it first
+    else { // self-sizing: one line of the caption
         QCOMPARE(label->height(), QFontMetrics(label->font()).height());
         QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(caption) + 1);
     }

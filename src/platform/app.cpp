@@ -118,12 +118,10 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv)
     g_holding = true;
     g_previous = qInstallMessageHandler(HoldMessage);
     auto app = std::make_unique<QApplication>(argc, argv);
-    {
-        const QMutexLocker locker(&g_heldLock);
-        g_holding = false;
-        qInstallMessageHandler(g_previous);
-        SayHeldMessages();
-    }
+    const QMutexLocker locker(&g_heldLock);
+    g_holding = false;
+    qInstallMessageHandler(g_previous);
+    SayHeldMessages();
     return app; // once the font configuration is read too
 }
 
