@@ -1,4 +1,4 @@
-# make run   - install what is missing, configure, build and start the game
+# make run   - install what is missing, configure, build the game (not the tests) and start it
 # make test  - the same, then every test (offscreen in-process tests, real-window tests under a
 #              private Xvfb, on X11 and as a Wayland client of weston in it, a replay of the fuzz
 #              corpus, the same in-process tests and replay under AddressSanitizer and UBSan)
@@ -8,6 +8,8 @@
 # make package-check - the package built twice from the last commit in two fresh folders and compared
 #              byte for byte, lintian, hardening-check, then install, upgrade, remove and purge with
 #              apt-get (as root; not part of make test)
+# Each command installs only the Debian packages it needs (scripts/setup.sh names the sets;
+# bash scripts/setup.sh --print SET lists one).
 # The build folders are those of the CMake presets (CMakePresets.json): default and asan.
 BUILD      := build
 ASAN_BUILD := build-asan
@@ -34,37 +36,48 @@ endef
 # The package's timestamps: the last commit's time, or without a git checkout the changelog's date.
 PACKAGE_DATE = $${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct 2>/dev/null || dpkg-parsechangelog -l data/debian/changelog -S Timestamp)}
 
-.PHONY: all setup configure build run test test-asan fuzz bench package package-check install clean
+.PHONY: all setup configure build build-tests run test test-asan fuzz bench package package-check install clean
 
 all: build
 
+# The package sets a command needs: run, plus test, check, bench or fuzz.
+SETS ?= run
 setup:
-	@bash scripts/setup.sh
+	@bash scripts/setup.sh $(SETS)
 
 configure: setup
 	@cmake --preset default $(CMAKE_ARGS) >/dev/null
 
+# The game alone: the tests are not part of the default target.
 build: configure
+	@cmake --build --preset game -j$(JOBS)
+
+# The game and every test program.
+build-tests: configure
 	@cmake --build --preset default -j$(JOBS)
 
 run: build
 	./$(BUILD)/velmor08
 
-test: build
+test: SETS = run test
+test: build-tests
 	ctest --preset default -j$(JOBS)
 	$(call require-tests,$(BUILD),$(OFFSCREEN_TESTS) $(XVFB_TESTS))
 	@$(MAKE) --no-print-directory test-asan
 	@echo "make test: passed, $(words $(OFFSCREEN_TESTS) $(XVFB_TESTS)) tests in $(BUILD) and $(words $(OFFSCREEN_TESTS)) in $(ASAN_BUILD)"
 
+test-asan: SETS = run test
 test-asan: setup
 	@cmake --preset asan $(CMAKE_ARGS) >/dev/null
 	@cmake --build --preset asan -j$(JOBS)
 	ctest --preset asan -j$(JOBS)
 	$(call require-tests,$(ASAN_BUILD),$(OFFSCREEN_TESTS))
 
+fuzz: SETS = run fuzz
 fuzz: configure
 	@cmake --build --preset fuzz
 
+bench: SETS = run bench
 bench: configure
 	@cmake --build --preset bench -j$(JOBS)
 	@bash bench/run.sh $(BUILD)
@@ -73,6 +86,7 @@ bench: configure
 package: build
 	@umask 022 && SOURCE_DATE_EPOCH=$(PACKAGE_DATE) cmake --build --preset package
 
+package-check: SETS = run check
 package-check: setup
 	@bash tests/package/package-check.sh
 

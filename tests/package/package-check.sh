@@ -49,6 +49,10 @@ cp "$one" "$work/$name"
 
 echo "package-check: comparing the two packages"
 if ! cmp -s "$one" "$two"; then
+  # diffoscope is needed only to explain a difference: installed now, without its Recommends.
+  if ! command -v diffoscope >/dev/null 2>&1 && [ "$(id -u)" -eq 0 ]; then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends diffoscope-minimal >/dev/null 2>&1 || true
+  fi
   if command -v diffoscope >/dev/null 2>&1; then
     diffoscope --text "$work/differences.txt" "$one" "$two" >/dev/null 2>&1 || true
     head -n 60 "$work/differences.txt" >&2
