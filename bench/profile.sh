@@ -10,7 +10,7 @@
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-command -v valgrind >/dev/null || { echo "valgrind is not installed (scripts/setup.sh installs it)" >&2; exit 1; }
+command -v valgrind >/dev/null || { echo "valgrind is not installed (bash scripts/setup.sh bench installs it)" >&2; exit 1; }
 for program in bench_bare bench_splash bench_game; do
   [ -x "$build/bench/$program" ] || { echo "missing $build/bench/$program: build first (make bench)" >&2; exit 1; }
 done

@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build}
 out=$(realpath -m "${1:-$root/docs/screenshot.png}")
 
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" test
 cmake -S "$root" -B "$build" >/dev/null
 cmake --build "$build" --target xtest_window -j"$(nproc)"
 mkdir -p "$(dirname "$out")"
