@@ -11,6 +11,7 @@
 #include "platform/endrequest.h"
 #include "scores/highscores.h"
 #include "shell/frmMain.h"
+#include "shell/help.h"
 #include "shell/lifecycle.h"
 
 #include <QAction>
@@ -321,6 +322,10 @@ void WireEvents(frmMain& form)
     c.Surface->installEventFilter(wheelZoom);
     for (QWidget* control : c.Surface->findChildren<QWidget*>())
         control->installEventFilter(wheelZoom);
+
+    // Help: F1, in no menu; a window beside the game that leaves it running.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), f);
+    QObject::connect(help, &QShortcut::activated, f, [f] { ShowHelp(*f); });
 
     QObject::connect(c.lblAlkaline, &Label::clicked, f, [p] { explore::ClickAlkalineLabel(*p); });
     QObject::connect(c.Timer1, &QTimer::timeout, f, [p] { game::Tick(*p); });
