@@ -97,8 +97,10 @@ void EnterHighScore(Chart& chart, RunScores& run, int mode)
     if (place.rank == 0)
         return;
 
-    // A name is kept to one line of its file, so it can never shift the lines after it.
-    const QString name = OneLine(platform::InputBox(place.prompt, QCoreApplication::translate("Scores", "High Score")));
+    // A name is kept to one line of its file, so it can never shift the lines after it, and to what
+    // that line can hold, so it always reads back.
+    const QString name =
+        OneLine(platform::InputBox(place.prompt, QCoreApplication::translate("Scores", "High Score"), kMaxNameBytes));
     const Row row{name, minutes, QLatin1Char(':') + seconds};
     InsertAt(table, place.rank, row);
     WriteColumn(chart, mode, table);

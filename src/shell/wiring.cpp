@@ -10,6 +10,7 @@
 #include "platform/dragdrop.h"
 #include "platform/endrequest.h"
 #include "scores/highscores.h"
+#include "scores/longnames.h"
 #include "shell/frmMain.h"
 #include "shell/help.h"
 #include "shell/lifecycle.h"
@@ -311,6 +312,7 @@ void WireEvents(frmMain& form)
     });
     c.Surface->onKey = [f](platform::Key key) { return KeyOnChart(f, key); };
     DescribeControls(c);
+    scores::ElideLongNames(c);
 
     // Zoom: keys of the window, in no menu; the wheel over the chart and every control on it.
     for (const ZoomKey& entry : kZoomKeys) {
