@@ -2,7 +2,9 @@
 // xdotool: F1 opens the help beside a running game, whose clock goes on, and Escape closes it.
 // Under a window manager (openbox, started by the test), the stored size is the window's outer
 // size: a window restored from it has that frame, and a real close through the window manager
-// stores the frame's size.
+// stores the frame's size. Two games open on one score folder: a record entered in the other
+// game (a child copy of this executable) shows in this one's column within about a second, also
+// while this one's name box is open; a vacant or missing file changes nothing on screen.
 #include "platform/testing.h"
 #include "xtestsupport.h"
 
@@ -12,10 +14,19 @@
 
 #include "platform/settings.h"
 #include "platform/app.h"
+#include "scores/highscores.h"
+#include "scores/scorefile.h"
+#include "shell/startup.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
+
+#include <cstdio>
 
 using namespace xtestsupport;
 
@@ -51,6 +62,72 @@ private:
     QProcess process_;
 };
 
+constexpr int kCommonMode = 1;
+// A child copy of this executable plays the role named by this variable instead of running the tests.
+const char* const kRoleVariable = "VELMOR08_XTEST_ROLE";
+// The record child: starts the game, enters the record "NAME SECONDS" of this variable in the
+// Common Elements table as a finished game does, says "entered", and runs until it is ended.
+const char* const kRecordVariable = "VELMOR08_XTEST_RECORD";
+
+int RecordChild()
+{
+    const QStringList record = qEnvironmentVariable(kRecordVariable).split(QLatin1Char(' '));
+    testsupport::Dialogs().answers = {record.value(0)};
+    const std::unique_ptr<frmMain> form = shell::StartUp();
+    if (!QTest::qWaitForWindowExposed(form.get(), kWait))
+        return 1;
+    chart::Chart& c = *form->chart;
+    form->mnuPlayCommon->trigger();
+    c.Timer1->stop();
+    c.lblMin->setCaption(game::MinutesText(qint16(record.value(1).toInt())));
+    c.lblSec->setCaption(game::SecondsText(qint16(record.value(1).toInt())));
+    scores::EnterHighScore(c, form->ScoreRun, kCommonMode);
+    std::fputs("entered\n", stdout);
+    std::fflush(stdout);
+    return QApplication::exec();
+}
+
+// Another game on the same score folder that enters a record, and is ended when it goes.
+class OtherGame {
+public:
+    OtherGame(const QString& name, int seconds)
+    {
+        QProcessEnvironment environment = testsupport::ChildEnvironment();
+        environment.insert(QString::fromLatin1(kRoleVariable), QStringLiteral("record"));
+        environment.insert(QString::fromLatin1(kRecordVariable), QStringLiteral("%1 %2").arg(name).arg(seconds));
+        process_.setProcessEnvironment(environment);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QCoreApplication::applicationFilePath(), {});
+    }
+    ~OtherGame()
+    {
+        process_.terminate();
+        if (!process_.waitForFinished(kWait))
+            process_.kill();
+    }
+    // Whether it has entered its record (and so written the table), waiting while the event loop runs.
+    bool entered()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!process_.canReadLine() && process_.state() != QProcess::NotRunning && clock.elapsed() < 10 * kWait)
+            QTest::qWait(20);
+        return process_.readLine().trimmed() == "entered";
+    }
+
+private:
+    QProcess process_;
+};
+
+// The names shown in the Common Elements column, rank 1 first, down to the first vacant row.
+QStringList CommonNames(const frmMain& f)
+{
+    QStringList names;
+    for (int rank = 1; rank <= 9 && f.chart->NameLabel(rank, kCommonMode)->caption() != chart::VacantCaption(); ++rank)
+        names << f.chart->NameLabel(rank, kCommonMode)->caption();
+    return names;
+}
+
 int StoredUnits(const char* key)
 {
     return platform::GetSetting(platform::kAppTitle, QStringLiteral("Settings"), QString::fromLatin1(key), QString()).toInt();
@@ -65,6 +142,7 @@ private slots:
     void cleanupTestCase();
     void helpOnF1LeavesTheClockRunning();
     void storedSizeIsTheOuterSize();
+    void recordOfAnotherGameShows();
 
 private:
     std::unique_ptr<frmMain> form_;
@@ -163,6 +241,74 @@ void ClassroomTest::storedSizeIsTheOuterSize()
     form_.reset();
 }
 
-VELMOR08_TEST_MAIN(ClassroomTest)
+void ClassroomTest::recordOfAnotherGameShows()
+{
+    CloseMainWindow(form_, log_);
+    testsupport::ResetScores();
+    StartMainWindow(form_, log_);
+    QVERIFY(!QTest::currentTestFailed());
+    frmMain& f = *form_;
+    f.mnuPlayCommon->trigger(); // the Common Elements column is shown
+    QCOMPARE(CommonNames(f), QStringList());
+
+    // Ana finishes in the other game: her row shows here without a restart.
+    OtherGame ana(QStringLiteral("Ana"), 125);
+    QVERIFY(ana.entered());
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_COMPARE_WITH_TIMEOUT(CommonNames(f), QStringList{QStringLiteral("Ana")}, kWait);
+    qInfo("shown %lld ms after the other game entered it", qint64(clock.elapsed()));
+    QVERIFY(clock.elapsed() < 1500);
+    QCOMPARE(f.chart->MinLabel(1, kCommonMode)->caption(), QStringLiteral("02"));
+
+    // This game finishes at 03:00; while its name box is open Cleo enters 01:30 in the other game.
+    // The box goes on working: Ben's row is ranked into the table as it stands when it is entered.
+    f.chart->Timer1->stop();
+    f.chart->lblMin->setCaption(QStringLiteral("03"));
+    f.chart->lblSec->setCaption(QStringLiteral("00"));
+    QStringList shownWhileOpen;
+    platform::testing::RouteDialogs({}, [&](const QString&, const QString&) {
+        OtherGame cleo(QStringLiteral("Cleo"), 90);
+        if (cleo.entered())
+            QTest::qWaitFor([&] { return CommonNames(f).size() == 2; }, kWait);
+        shownWhileOpen = CommonNames(f);
+        return QStringLiteral("Ben");
+    });
+    scores::EnterHighScore(*f.chart, f.ScoreRun, kCommonMode);
+    f.ScoreWatch->markSeen(); // as the end of a game does
+    testsupport::RouteDialogsToLog();
+    // From here on no change is news: this game's own save, then a vacant file and none.
+    QSignalSpy news(f.ScoreWatch, &scores::TableWatch::tableChanged);
+    QCOMPARE(shownWhileOpen, (QStringList{QStringLiteral("Cleo"), QStringLiteral("Ana")}));
+    const QStringList all{QStringLiteral("Cleo"), QStringLiteral("Ana"), QStringLiteral("Ben")};
+    QCOMPARE(CommonNames(f), all);
+    const QString file = testsupport::ScoreFolder() + QLatin1Char('/') + scores::FileName(kCommonMode);
+    const std::optional<scores::Table> saved = scores::ReadScoreFile(file);
+    QVERIFY(saved);
+    QCOMPARE((QStringList{(*saved)[0].name, (*saved)[1].name, (*saved)[2].name}), all);
+
+    // A vacant file in its place, then none at all: the column stays as it is.
+    scores::Table vacant;
+    for (scores::Row& row : vacant)
+        row = {scores::kVacantName, QStringLiteral("00"), QStringLiteral(":00")};
+    QVERIFY(scores::WriteScoreFile(file, vacant));
+    QTest::qWait(1500); // longer than a change takes to show
+    QCOMPARE(CommonNames(f), all);
+    QVERIFY(QFile::remove(file));
+    QTest::qWait(1500);
+    QCOMPARE(CommonNames(f), all);
+    QCOMPARE(news.count(), 0);
+}
+
+int main(int argc, char** argv)
+{
+    testsupport::Prepare(argc, argv);
+    QApplication app(argc, argv);
+    testsupport::RouteDialogsToLog();
+    if (qEnvironmentVariable(kRoleVariable) == QLatin1String("record"))
+        return RecordChild();
+    ClassroomTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 #include "xtest_classroom.moc"

@@ -77,6 +77,14 @@ void LoadAllTables(Chart& chart, RunScores& run)
 
 void SaveAllTables(Chart& chart, RunScores& run) { Save(chart, run, {0, 1, 2, 3}); }
 
+void ShowTableOnDisk(Chart& chart, RunScores& run, int mode)
+{
+    const Table column = ReadColumn(chart, mode);
+    const Table current = CurrentTable(column, run, mode);
+    if (current != column)
+        WriteColumn(chart, mode, current);
+}
+
 void EnterHighScore(Chart& chart, RunScores& run, int mode)
 {
     run.timesFilled = true;

@@ -174,6 +174,8 @@ void MainLoad(frmMain& form)
         scores::LoadAllTables(*form.chart, form.ScoreRun);
     } catch (...) {
     }
+    if (form.ScoreWatch)
+        form.ScoreWatch->markSeen(); // what the load read, or wrote, is no news
 
     // Position is the frame's corner, size the frame's size; the unload saves the same two. A size
     // stored by an older version is the window's own size: read as the outer size, it makes the
