@@ -15,11 +15,14 @@
 #include "platform/settings.h"
 #include "platform/app.h"
 #include "scores/highscores.h"
+#include "scores/longnames.h"
 #include "scores/scorefile.h"
 #include "shell/startup.h"
 
 #include <QAccessible>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -143,6 +146,7 @@ private slots:
     void helpOnF1LeavesTheClockRunning();
     void storedSizeIsTheOuterSize();
     void recordOfAnotherGameShows();
+    void longNamePaintedElided();
 
 private:
     std::unique_ptr<frmMain> form_;
@@ -298,6 +302,37 @@ void ClassroomTest::recordOfAnotherGameShows()
     QTest::qWait(1500);
     QCOMPARE(CommonNames(f), all);
     QCOMPARE(news.count(), 0);
+}
+
+// On the screen a long name is one line, cut with "…" as ShownName says, never the name wrapped and
+// its second line cut off.
+void ClassroomTest::longNamePaintedElided()
+{
+    if (!form_)
+        StartMainWindow(form_, log_);
+    QVERIFY(!QTest::currentTestFailed());
+    frmMain& f = *form_;
+    f.mnuPlayCommon->trigger();
+    Label* label = f.chart->NameLabel(1, kCommonMode);
+    label->setCaption(QStringLiteral("Zoë Müller-Lüdenscheidt-Hohenberg"));
+    QVERIFY(label->isVisible());
+    const QString shown = scores::ShownName(*label);
+    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+
+    QPixmap expected(label->size() * label->devicePixelRatioF());
+    expected.setDevicePixelRatio(label->devicePixelRatioF());
+    expected.fill(Qt::transparent);
+    {
+        QPainter painter(&expected);
+        painter.setFont(label->font());
+        label->style()->drawItemText(&painter, label->contentsRect(), int(label->alignment()) | Qt::TextSingleLine,
+                                     label->palette(), true, shown, label->foregroundRole());
+    }
+    QPixmap painted(expected.size());
+    painted.setDevicePixelRatio(label->devicePixelRatioF());
+    painted.fill(Qt::transparent);
+    label->render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+    QCOMPARE(painted.toImage(), expected.toImage());
 }
 
 int main(int argc, char** argv)
