@@ -227,7 +227,8 @@ void ClassroomTest::storedSizeIsTheOuterSize()
                             .arg(f.frameGeometry().width()).arg(f.frameGeometry().height())));
 
     // Resized through the window manager, then closed by it (Alt+F4): the frame's size is stored.
-    QVERIFY(Xdo({"windowsize", QString::number(f.winId()), "640", "460"}));
+    QVERIFY(Xdo({"windowsize", QString::number(f.winId()), QString::number(qRound(640 * Ratio())),
+                 QString::number(qRound(460 * Ratio()))})); // in the screen's own pixels
     QTRY_COMPARE_WITH_TIMEOUT(f.size(), QSize(640, 460), kWait);
     const QSize outer = f.frameGeometry().size();
     QVERIFY(outer != f.size());
