@@ -28,6 +28,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -211,6 +212,8 @@ void ClassroomTest::helpOnF1LeavesTheClockRunning()
 void ClassroomTest::storedSizeIsTheOuterSize()
 {
     CloseMainWindow(form_, log_);
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty(),
+             "openbox is needed: a window manager that frames the window");
     WindowManager manager;
     QTRY_VERIFY_WITH_TIMEOUT(manager.ready(), kWait);
     const QRect stored(40, 30, 700, 500); // logical pixels, stored as units
