@@ -60,8 +60,17 @@ add_custom_command(
   DEPENDS ${VELMOR08_DATA_OUT}/changelog
   VERBATIM)
 
+# The README, for a player or a teacher who has only the installed game: compressed, as Debian
+# ships documentation larger than 4 kB.
+add_custom_command(
+  OUTPUT ${VELMOR08_DATA_OUT}/README.md.gz
+  COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/README.md > ${VELMOR08_DATA_OUT}/README.md.gz
+  DEPENDS ${CMAKE_SOURCE_DIR}/README.md
+  VERBATIM)
+
 add_custom_target(velmor08_desktop_files ALL
-                  DEPENDS ${VELMOR08_ICON_FILES} ${VELMOR08_DATA_OUT}/velmor08.6.gz ${VELMOR08_DATA_OUT}/changelog.gz)
+                  DEPENDS ${VELMOR08_ICON_FILES} ${VELMOR08_DATA_OUT}/velmor08.6.gz ${VELMOR08_DATA_OUT}/changelog.gz
+                          ${VELMOR08_DATA_OUT}/README.md.gz)
 
 install(TARGETS velmor08 RUNTIME DESTINATION ${VELMOR08_INSTALL_GAMESDIR})
 # A stripped install (the package's) also drops the compiler's version note, as Debian's packages do.
@@ -78,6 +87,7 @@ install(DIRECTORY ${VELMOR08_ICON_OUT}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/ico
 install(FILES ${VELMOR08_DATA_OUT}/velmor08.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${VELMOR08_QM_FILES} DESTINATION ${VELMOR08_TRANSLATIONS_INSTALL_DIR})
 install(FILES ${CMAKE_SOURCE_DIR}/data/debian/copyright ${VELMOR08_DATA_OUT}/changelog.gz
+              ${VELMOR08_DATA_OUT}/README.md.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # A direct install into the configured prefix (make install, as root) also sets up the shared score

@@ -140,7 +140,7 @@ private slots:
     }
 
     // Exactly these files, nothing more: the executable in games/ (where Debian puts games), the
-    // desktop entry, the metainfo, the icons, the man page, the copyright and the changelog, a
+    // desktop entry, the metainfo, the icons, the man page, the copyright, the changelog and the README, a
     // translation for each .ts. Nothing goes outside the prefix.
     void installedFiles()
     {
@@ -149,7 +149,8 @@ private slots:
                                 QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId_),
                                 QStringLiteral("share/man/man6/velmor08.6.gz"),
                                 QStringLiteral("share/doc/velmor08/copyright"),
-                                QStringLiteral("share/doc/velmor08/changelog.gz")};
+                                QStringLiteral("share/doc/velmor08/changelog.gz"),
+                                QStringLiteral("share/doc/velmor08/README.md.gz")};
         for (int size : kIconSizes)
             expected.append(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId_));
         for (const QString& ts : QDir(kSourceDir + QStringLiteral("/translations")).entryList({QStringLiteral("velmor08_*.ts")}))
@@ -199,12 +200,13 @@ private slots:
         QVERIFY(gameSources > 0);
     }
 
-    // Both compressed files carry no name and no time, so that two builds give the same bytes.
+    // The compressed files carry no name and no time, so that two builds give the same bytes.
     void compressedWithoutNameOrTime_data()
     {
         QTest::addColumn<QString>("file");
         QTest::newRow("man page") << QStringLiteral("share/man/man6/velmor08.6.gz");
         QTest::newRow("changelog") << QStringLiteral("share/doc/velmor08/changelog.gz");
+        QTest::newRow("README") << QStringLiteral("share/doc/velmor08/README.md.gz");
     }
     void compressedWithoutNameOrTime()
     {
@@ -323,7 +325,8 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
         QTest::newRow("type") << QStringLiteral("Type") << QStringLiteral("Application");
-        QTest::newRow("name") << QStringLiteral("Name") << QStringLiteral("Periodic Table");
+        // A name of its own: "Periodic Table" alone is another program's (the window keeps it as its caption).
+        QTest::newRow("name") << QStringLiteral("Name") << QStringLiteral("Periodic Table Puzzle");
         QTest::newRow("categories") << QStringLiteral("Categories") << QStringLiteral("Game;Education;Science;Chemistry;");
         QTest::newRow("exec is the installed program") << QStringLiteral("Exec") << QStringLiteral("velmor08");
         QTest::newRow("icon is the installed icon") << QStringLiteral("Icon") << QStringLiteral("@appid");

@@ -186,6 +186,7 @@ void ZoomTest::zoomIsReadBackOnTheNextStart()
     QFETCH(qreal, zoom);
     const QString section = QStringLiteral("Settings");
     platform::SaveSetting(platform::kAppTitle, section, QStringLiteral("Zoom"), stored);
+    int outerWidth = 0; // the stored width is the frame's
     {
         auto form = ShownWindow(QSize(2200, 1500));
         QVERIFY(form);
@@ -193,13 +194,14 @@ void ZoomTest::zoomIsReadBackOnTheNextStart()
         QTRY_COMPARE(form->chart->Surface->scale(), zoom == kFit ? chart::FitScale(QSize(2200, 1500), 6) : zoom);
         // Zoomed by a key, then closed: the unload keeps the new zoom, the placement keys as they were.
         QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ControlModifier);
+        outerWidth = form->frameGeometry().width();
         form->close();
     }
     const qreal next = chart::ZoomIn(zoom == kFit ? chart::FitScale(QSize(2200, 1500), 6) : zoom);
     QCOMPARE(platform::GetSetting(platform::kAppTitle, section, QStringLiteral("Zoom"), QString()),
              QString::number(qRound(next * 100)));
     QCOMPARE(platform::GetSetting(platform::kAppTitle, section, QStringLiteral("MainWidth"), QString()).toInt(),
-             platform::PixelsToUnits(2200));
+             platform::PixelsToUnits(outerWidth));
     auto form = testsupport::LoadedWindow();
     QCOMPARE(form->chart->Zoom, next);
 }

@@ -721,6 +721,61 @@ metalle</translation>
     </message>
 </context>
 <context>
+    <name>frmHelp</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>%1-Hilfe</translation>
+    </message>
+    <message>
+        <source>A game</source>
+        <translation>Ein Spiel</translation>
+    </message>
+    <message>
+        <source>Choose a game from the Play Game menu. The chart is cleared, and one element at a time waits in the holder above it: put it on the cell where it belongs. Every tile put on a cell brings the next element. The clock runs until the last element is in its place. Pointing at a cell shows what the element is.</source>
+        <translation>Wähle ein Spiel im Menü Spielen. Die Tafel wird geleert, und ein Element nach dem anderen wartet in der Kachelablage darüber: Lege es auf das Feld, auf das es gehört. Jede Kachel, die auf ein Feld gelegt wird, bringt das nächste Element. Die Uhr läuft, bis das letzte Element an seinem Platz ist. Zeigst du auf ein Feld, siehst du, welches Element es ist.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the chart larger and smaller. Ctrl+0 shows it at its own size, and Ctrl+9 fits it to the window, as for a projector.</source>
+        <translation>Strg+Plus und Strg+Minus oder Strg mit dem Mausrad machen die Tafel größer und kleiner. Strg+0 zeigt sie in ihrer eigenen Größe, und Strg+9 passt sie ins Fenster ein, etwa für einen Beamer.</translation>
+    </message>
+    <message>
+        <source>Drag the tile from the holder onto its cell. Or click the tile once, so that it follows the pointer, and then click its cell; Escape or a right click puts it back.</source>
+        <translation>Zieh die Kachel aus der Ablage auf ihr Feld. Oder klick die Kachel einmal an, damit sie dem Mauszeiger folgt, und klick dann ihr Feld an; Escape oder ein Rechtsklick legt sie zurück.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help and Escape closes it; the game&apos;s clock runs on meanwhile.</source>
+        <translation>F1 öffnet diese Hilfe, Escape schließt sie; die Uhr des Spiels läuft währenddessen weiter.</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Bestzeiten</translation>
+    </message>
+    <message>
+        <source>Space or Enter picks up the tile and marks a cell of the chart. The arrow keys move the mark, and Space or Enter puts the tile on the marked cell. Escape puts the tile back in the holder.</source>
+        <translation>Leertaste oder Eingabe nimmt die Kachel auf und markiert ein Feld der Tafel. Die Pfeiltasten bewegen die Markierung, und Leertaste oder Eingabe legt die Kachel auf das markierte Feld. Escape legt die Kachel zurück in die Ablage.</translation>
+    </message>
+    <message>
+        <source>The nine best times of each game are kept in %1, shared by everyone who plays on this computer. A player who cannot write there keeps them in %2.</source>
+        <translation>Die neun besten Zeiten jedes Spiels stehen in %1, gemeinsam für alle, die auf diesem Rechner spielen. Wer dort nicht schreiben darf, behält sie in %2.</translation>
+    </message>
+    <message>
+        <source>With the keys</source>
+        <translation>Mit der Tastatur</translation>
+    </message>
+    <message>
+        <source>With the mouse</source>
+        <translation>Mit der Maus</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Vergrößern</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Periodic Table</source>
@@ -838,8 +893,8 @@ metalle</translation>
         <translation>Fragen und Ideen: siehe README</translation>
     </message>
     <message>
-        <source>Free to use, copy and share for learning.</source>
-        <translation>Frei zum Lernen: benutzen, kopieren, weitergeben.</translation>
+        <source>F1: help</source>
+        <translation>F1: Hilfe</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>

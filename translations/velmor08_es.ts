@@ -720,6 +720,61 @@
     </message>
 </context>
 <context>
+    <name>frmHelp</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>Ayuda de %1</translation>
+    </message>
+    <message>
+        <source>A game</source>
+        <translation>Una partida</translation>
+    </message>
+    <message>
+        <source>Choose a game from the Play Game menu. The chart is cleared, and one element at a time waits in the holder above it: put it on the cell where it belongs. Every tile put on a cell brings the next element. The clock runs until the last element is in its place. Pointing at a cell shows what the element is.</source>
+        <translation>Elige una partida en el menú Jugar. La tabla se vacía y un elemento cada vez espera en el portafichas de arriba: ponlo en la casilla que le corresponde. Cada ficha puesta en una casilla trae el elemento siguiente. El reloj corre hasta que el último elemento está en su sitio. Al señalar una casilla se ve qué elemento es.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the chart larger and smaller. Ctrl+0 shows it at its own size, and Ctrl+9 fits it to the window, as for a projector.</source>
+        <translation>Ctrl+Más y Ctrl+Menos, o Ctrl con la rueda del ratón, agrandan y reducen la tabla. Ctrl+0 la muestra a su tamaño propio, y Ctrl+9 la ajusta a la ventana, como para un proyector.</translation>
+    </message>
+    <message>
+        <source>Drag the tile from the holder onto its cell. Or click the tile once, so that it follows the pointer, and then click its cell; Escape or a right click puts it back.</source>
+        <translation>Arrastra la ficha desde el portafichas hasta su casilla. O haz clic una vez en la ficha, para que siga al puntero, y luego haz clic en su casilla; Escape o un clic derecho la devuelve.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help and Escape closes it; the game&apos;s clock runs on meanwhile.</source>
+        <translation>F1 abre esta ayuda y Escape la cierra; mientras tanto, el reloj de la partida sigue corriendo.</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Mejores tiempos</translation>
+    </message>
+    <message>
+        <source>Space or Enter picks up the tile and marks a cell of the chart. The arrow keys move the mark, and Space or Enter puts the tile on the marked cell. Escape puts the tile back in the holder.</source>
+        <translation>Espacio o Intro toma la ficha y marca una casilla de la tabla. Las flechas mueven la marca, y Espacio o Intro pone la ficha en la casilla marcada. Escape devuelve la ficha al portafichas.</translation>
+    </message>
+    <message>
+        <source>The nine best times of each game are kept in %1, shared by everyone who plays on this computer. A player who cannot write there keeps them in %2.</source>
+        <translation>Los nueve mejores tiempos de cada partida se guardan en %1, compartidos por todos los que juegan en este ordenador. Quien no puede escribir allí los guarda en %2.</translation>
+    </message>
+    <message>
+        <source>With the keys</source>
+        <translation>Con el teclado</translation>
+    </message>
+    <message>
+        <source>With the mouse</source>
+        <translation>Con el ratón</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Ampliar</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Periodic Table</source>
@@ -837,8 +892,8 @@
         <translation>Preguntas e ideas: véase el README</translation>
     </message>
     <message>
-        <source>Free to use, copy and share for learning.</source>
-        <translation>Libre para usar, copiar y compartir para aprender.</translation>
+        <source>F1: help</source>
+        <translation>F1: ayuda</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>

@@ -720,6 +720,61 @@
     </message>
 </context>
 <context>
+    <name>frmHelp</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>Aide de %1</translation>
+    </message>
+    <message>
+        <source>A game</source>
+        <translation>Une partie</translation>
+    </message>
+    <message>
+        <source>Choose a game from the Play Game menu. The chart is cleared, and one element at a time waits in the holder above it: put it on the cell where it belongs. Every tile put on a cell brings the next element. The clock runs until the last element is in its place. Pointing at a cell shows what the element is.</source>
+        <translation>Choisis une partie dans le menu Jouer. Le tableau est vidé, et un élément à la fois attend dans le porte-tuile au-dessus&#xa0;: pose-le sur la case où il va. Chaque tuile posée sur une case amène l’élément suivant. L’horloge tourne jusqu’à ce que le dernier élément soit à sa place. Pointer une case montre de quel élément il s’agit.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the chart larger and smaller. Ctrl+0 shows it at its own size, and Ctrl+9 fits it to the window, as for a projector.</source>
+        <translation>Ctrl+Plus et Ctrl+Moins, ou Ctrl avec la molette de la souris, agrandissent et réduisent le tableau. Ctrl+0 le montre à sa taille normale, et Ctrl+9 l’ajuste à la fenêtre, comme pour un vidéoprojecteur.</translation>
+    </message>
+    <message>
+        <source>Drag the tile from the holder onto its cell. Or click the tile once, so that it follows the pointer, and then click its cell; Escape or a right click puts it back.</source>
+        <translation>Fais glisser la tuile du porte-tuile jusqu’à sa case. Ou clique une fois sur la tuile, pour qu’elle suive le pointeur, puis clique sur sa case&#xa0;; Échap ou un clic droit la remet en place.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help and Escape closes it; the game&apos;s clock runs on meanwhile.</source>
+        <translation>F1 ouvre cette aide et Échap la ferme&#xa0;; l’horloge de la partie continue pendant ce temps.</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Meilleurs temps</translation>
+    </message>
+    <message>
+        <source>Space or Enter picks up the tile and marks a cell of the chart. The arrow keys move the mark, and Space or Enter puts the tile on the marked cell. Escape puts the tile back in the holder.</source>
+        <translation>Espace ou Entrée prend la tuile et marque une case du tableau. Les flèches déplacent la marque, et Espace ou Entrée pose la tuile sur la case marquée. Échap remet la tuile dans le porte-tuile.</translation>
+    </message>
+    <message>
+        <source>The nine best times of each game are kept in %1, shared by everyone who plays on this computer. A player who cannot write there keeps them in %2.</source>
+        <translation>Les neuf meilleurs temps de chaque partie sont gardés dans %1, communs à tous ceux qui jouent sur cet ordinateur. Un joueur qui ne peut pas y écrire les garde dans %2.</translation>
+    </message>
+    <message>
+        <source>With the keys</source>
+        <translation>Avec le clavier</translation>
+    </message>
+    <message>
+        <source>With the mouse</source>
+        <translation>Avec la souris</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Agrandir</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Periodic Table</source>
@@ -837,8 +892,8 @@
         <translation>Questions et idées&#xa0;: voir le README</translation>
     </message>
     <message>
-        <source>Free to use, copy and share for learning.</source>
-        <translation>Libre d’utiliser, copier et partager pour apprendre.</translation>
+        <source>F1: help</source>
+        <translation>F1&#xa0;: aide</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>

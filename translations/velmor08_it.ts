@@ -720,6 +720,61 @@
     </message>
 </context>
 <context>
+    <name>frmHelp</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>Guida di %1</translation>
+    </message>
+    <message>
+        <source>A game</source>
+        <translation>Una partita</translation>
+    </message>
+    <message>
+        <source>Choose a game from the Play Game menu. The chart is cleared, and one element at a time waits in the holder above it: put it on the cell where it belongs. Every tile put on a cell brings the next element. The clock runs until the last element is in its place. Pointing at a cell shows what the element is.</source>
+        <translation>Scegli una partita dal menu Gioca. La tavola viene svuotata e un elemento alla volta aspetta nel porta tessera lì sopra: mettilo nella casella a cui appartiene. Ogni tessera messa su una casella porta l’elemento successivo. L’orologio corre finché l’ultimo elemento non è al suo posto. Puntando una casella si vede quale elemento è.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the chart larger and smaller. Ctrl+0 shows it at its own size, and Ctrl+9 fits it to the window, as for a projector.</source>
+        <translation>Ctrl+Più e Ctrl+Meno, o Ctrl con la rotellina del mouse, ingrandiscono e rimpiccioliscono la tavola. Ctrl+0 la mostra nella sua dimensione, e Ctrl+9 la adatta alla finestra, come per un proiettore.</translation>
+    </message>
+    <message>
+        <source>Drag the tile from the holder onto its cell. Or click the tile once, so that it follows the pointer, and then click its cell; Escape or a right click puts it back.</source>
+        <translation>Trascina la tessera dal porta tessera alla sua casella. Oppure fai clic una volta sulla tessera, così che segua il puntatore, e poi fai clic sulla sua casella; Esc o un clic destro la rimette a posto.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help and Escape closes it; the game&apos;s clock runs on meanwhile.</source>
+        <translation>F1 apre questa guida ed Esc la chiude; intanto l’orologio della partita continua a correre.</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Migliori tempi</translation>
+    </message>
+    <message>
+        <source>Space or Enter picks up the tile and marks a cell of the chart. The arrow keys move the mark, and Space or Enter puts the tile on the marked cell. Escape puts the tile back in the holder.</source>
+        <translation>Spazio o Invio prende la tessera e segna una casella della tavola. Le frecce spostano il segno, e Spazio o Invio mette la tessera sulla casella segnata. Esc rimette la tessera nel porta tessera.</translation>
+    </message>
+    <message>
+        <source>The nine best times of each game are kept in %1, shared by everyone who plays on this computer. A player who cannot write there keeps them in %2.</source>
+        <translation>I nove migliori tempi di ogni partita sono tenuti in %1, comuni a tutti quelli che giocano su questo computer. Chi non può scriverci li tiene in %2.</translation>
+    </message>
+    <message>
+        <source>With the keys</source>
+        <translation>Con la tastiera</translation>
+    </message>
+    <message>
+        <source>With the mouse</source>
+        <translation>Con il mouse</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Ingrandire</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Periodic Table</source>
@@ -837,8 +892,8 @@
         <translation>Domande e idee: vedi il README</translation>
     </message>
     <message>
-        <source>Free to use, copy and share for learning.</source>
-        <translation>Libero da usare, copiare e condividere per imparare.</translation>
+        <source>F1: help</source>
+        <translation>F1: guida</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>

@@ -720,6 +720,61 @@
     </message>
 </context>
 <context>
+    <name>frmHelp</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>Ajuda do %1</translation>
+    </message>
+    <message>
+        <source>A game</source>
+        <translation>Um jogo</translation>
+    </message>
+    <message>
+        <source>Choose a game from the Play Game menu. The chart is cleared, and one element at a time waits in the holder above it: put it on the cell where it belongs. Every tile put on a cell brings the next element. The clock runs until the last element is in its place. Pointing at a cell shows what the element is.</source>
+        <translation>Escolhe um jogo no menu Jogar. A tabela fica vazia e, um de cada vez, os elementos esperam no suporte da peça por cima dela: põe cada um na casa a que pertence. Cada peça posta numa casa traz o elemento seguinte. O relógio corre até o último elemento estar no seu lugar. Apontar para uma casa mostra que elemento é.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the chart larger and smaller. Ctrl+0 shows it at its own size, and Ctrl+9 fits it to the window, as for a projector.</source>
+        <translation>Ctrl+Mais e Ctrl+Menos, ou Ctrl com a roda do rato, aumentam e diminuem a tabela. Ctrl+0 mostra-a no seu tamanho próprio e Ctrl+9 ajusta-a à janela, como para um projetor.</translation>
+    </message>
+    <message>
+        <source>Drag the tile from the holder onto its cell. Or click the tile once, so that it follows the pointer, and then click its cell; Escape or a right click puts it back.</source>
+        <translation>Arrasta a peça do suporte para a sua casa. Ou clica uma vez na peça, para que siga o ponteiro, e depois clica na sua casa; Escape ou um clique com o botão direito devolve-a.</translation>
+    </message>
+    <message>
+        <source>F1 opens this help and Escape closes it; the game&apos;s clock runs on meanwhile.</source>
+        <translation>F1 abre esta ajuda e Escape fecha-a; entretanto, o relógio do jogo continua a correr.</translation>
+    </message>
+    <message>
+        <source>High scores</source>
+        <translation>Melhores tempos</translation>
+    </message>
+    <message>
+        <source>Space or Enter picks up the tile and marks a cell of the chart. The arrow keys move the mark, and Space or Enter puts the tile on the marked cell. Escape puts the tile back in the holder.</source>
+        <translation>Espaço ou Enter pega na peça e marca uma casa da tabela. As setas movem a marca, e Espaço ou Enter põe a peça na casa marcada. Escape devolve a peça ao suporte.</translation>
+    </message>
+    <message>
+        <source>The nine best times of each game are kept in %1, shared by everyone who plays on this computer. A player who cannot write there keeps them in %2.</source>
+        <translation>Os nove melhores tempos de cada jogo ficam guardados em %1, partilhados por todos os que jogam neste computador. Quem não puder escrever aí guarda-os em %2.</translation>
+    </message>
+    <message>
+        <source>With the keys</source>
+        <translation>Com o teclado</translation>
+    </message>
+    <message>
+        <source>With the mouse</source>
+        <translation>Com o rato</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Ampliar</translation>
+    </message>
+</context>
+<context>
     <name>frmMain</name>
     <message>
         <source>Periodic Table</source>
@@ -837,8 +892,8 @@
         <translation>Perguntas e ideias: ver o README</translation>
     </message>
     <message>
-        <source>Free to use, copy and share for learning.</source>
-        <translation>Livre para usar, copiar e partilhar para aprender.</translation>
+        <source>F1: help</source>
+        <translation>F1: ajuda</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>

@@ -4,6 +4,8 @@
 #include "platform/testing.h"
 
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QValidator>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -19,6 +21,19 @@ QPointer<QDialog> g_open; // the real dialog now waiting for the player, if any
 // should the process end from inside it, the question asked again on the way out gets it.
 QString g_typed;
 QPointer<QWidget> g_parent;
+
+// Refuses a text longer than a number of bytes of UTF-8.
+class Utf8Bound : public QValidator {
+public:
+    Utf8Bound(int maxBytes, QObject* parent) : QValidator(parent), maxBytes_(maxBytes) {}
+    State validate(QString& text, int&) const override
+    {
+        return text.toUtf8().size() <= maxBytes_ ? Acceptable : Invalid;
+    }
+
+private:
+    int maxBytes_;
+};
 
 int Run(QDialog& dialog)
 {
@@ -69,7 +84,7 @@ void MsgBox(const QString& prompt)
     Run(box);
 }
 
-QString InputBox(const QString& prompt, const QString& title)
+QString InputBox(const QString& prompt, const QString& title, int maxBytes)
 {
     if (g_ending)
         return std::exchange(g_typed, QString());
@@ -80,6 +95,10 @@ QString InputBox(const QString& prompt, const QString& title)
     dialog.setLabelText(prompt);
     dialog.setTextValue(QString());
     dialog.setInputMode(QInputDialog::TextInput);
+    if (auto* field = dialog.findChild<QLineEdit*>(); field && maxBytes > 0) {
+        field->setMaxLength(maxBytes); // every code unit takes a byte at least
+        field->setValidator(new Utf8Bound(maxBytes, field));
+    }
     return Run(dialog) == QDialog::Accepted ? dialog.textValue() : QString();
 }
 

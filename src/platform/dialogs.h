@@ -16,7 +16,9 @@ void SetDialogParent(QWidget* window);
 void MsgBox(const QString& prompt);
 
 // Input box with a prompt, an empty one-line field, OK and Cancel; Cancel gives the empty text.
-QString InputBox(const QString& prompt, const QString& title);
+// With maxBytes above 0 the field takes no text longer than that many bytes of UTF-8: a key or a
+// paste that would make it longer is refused.
+QString InputBox(const QString& prompt, const QString& title, int maxBytes = 0);
 
 // The program is ending: an open dialog closes as if OK were chosen (an input box keeps what was
 // typed), and from now on neither dialog opens: the message box returns at once, the input box

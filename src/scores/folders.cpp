@@ -382,6 +382,8 @@ Table CurrentTable(const Table& column, RunScores& run, int mode)
                       folders[0] == g_sharedFolder ? Pending(mode) : QList<Row>());
 }
 
+QStringList TableFolders() { return {g_sharedFolder, PerUserFolder()}; }
+
 } // namespace scores
 
 namespace scores::testing {

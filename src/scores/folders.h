@@ -62,4 +62,8 @@ QString SaveTables(Columns& columns, RunScores& run, const QList<int>& modes);
 // kept per user ranked in; the column when that folder holds no whole file.
 Table CurrentTable(const Table& column, RunScores& run, int mode);
 
+// The folders that can hold the tables: the shared one, then the per-user one (empty when the
+// platform has none).
+QStringList TableFolders();
+
 } // namespace scores

@@ -77,6 +77,14 @@ void LoadAllTables(Chart& chart, RunScores& run)
 
 void SaveAllTables(Chart& chart, RunScores& run) { Save(chart, run, {0, 1, 2, 3}); }
 
+void ShowTableOnDisk(Chart& chart, RunScores& run, int mode)
+{
+    const Table column = ReadColumn(chart, mode);
+    const Table current = CurrentTable(column, run, mode);
+    if (current != column)
+        WriteColumn(chart, mode, current);
+}
+
 void EnterHighScore(Chart& chart, RunScores& run, int mode)
 {
     run.timesFilled = true;
@@ -97,8 +105,10 @@ void EnterHighScore(Chart& chart, RunScores& run, int mode)
     if (place.rank == 0)
         return;
 
-    // A name is kept to one line of its file, so it can never shift the lines after it.
-    const QString name = OneLine(platform::InputBox(place.prompt, QCoreApplication::translate("Scores", "High Score")));
+    // A name is kept to one line of its file, so it can never shift the lines after it, and to what
+    // that line can hold, so it always reads back.
+    const QString name =
+        OneLine(platform::InputBox(place.prompt, QCoreApplication::translate("Scores", "High Score"), kMaxNameBytes));
     const Row row{name, minutes, QLatin1Char(':') + seconds};
     InsertAt(table, place.rank, row);
     WriteColumn(chart, mode, table);

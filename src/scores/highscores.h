@@ -24,4 +24,9 @@ void EnterHighScore(Chart& chart, RunScores& run, int mode);
 void LoadAllTables(Chart& chart, RunScores& run);
 void SaveAllTables(Chart& chart, RunScores& run);
 
+// Another game changed the mode's table on disk: the column shows the table as the folder it is
+// written to holds it now, with this run's rows ranked in. Nothing changes when that folder holds
+// no whole file.
+void ShowTableOnDisk(Chart& chart, RunScores& run, int mode);
+
 } // namespace scores

@@ -17,6 +17,10 @@ constexpr int kLinesPerFile = kRanks * 3;
 // The longest line read or written; longer values are cut to it at a character boundary.
 constexpr int kMaxLineBytes = 1024;
 
+// The most bytes of UTF-8 a typed name may take, and so the most the name box takes: one whole line
+// of its file, so that every name the box takes is kept as typed and reads back.
+constexpr int kMaxNameBytes = kMaxLineBytes;
+
 // "br549.txt" for mode 0 down to "br546.txt" for mode 3.
 QString FileName(int mode);
 

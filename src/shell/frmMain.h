@@ -11,6 +11,7 @@
 #include "chart/chart.h"
 #include "platform/statusbar.h"
 #include "scores/highscores.h"
+#include "scores/watch.h"
 
 class QAction;
 class QMenu;
@@ -58,6 +59,8 @@ public:
 
     // What this run has entered in the score tables, for merging with what other games wrote.
     scores::RunScores ScoreRun;
+    // The watch on the score folders that shows what other games write (made by the wiring).
+    scores::TableWatch* ScoreWatch = nullptr;
 
 signals:
     // The window is closing, however it was closed.

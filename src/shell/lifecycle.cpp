@@ -8,6 +8,7 @@
 #include "shell/frmMain.h"
 
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
@@ -71,13 +72,61 @@ const QScreen* ScreenOf(const QRect& pixels)
     return best;
 }
 
+// The stored size is the window's outer size, frame included, but the frame is known only once the
+// window manager has framed the window. Until then the window takes the stored size as its own
+// size; the first time it is in the normal state with a frame, it takes the stored size less the
+// frame, and this watch ends. A window given another size before it is first shown keeps it. Without a window manager (no frame) the two are the same.
+class OuterSize : public QObject {
+public:
+    OuterSize(frmMain& form, QSize outer) : QObject(&form), form_(form), outer_(outer) { form.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+            break;
+        default:
+            return false;
+        }
+        // A window given another size before it is shown keeps that one.
+        if (event->type() == QEvent::Show && !shown_) {
+            shown_ = true;
+            if (form_.size() != outer_)
+                return end();
+        }
+        const QSize frame = form_.frameGeometry().size() - form_.size();
+        if (!form_.isVisible() || form_.windowState() != Qt::WindowNoState || frame.isNull())
+            return false;
+        form_.resize(outer_ - frame);
+        return end();
+    }
+
+private:
+    bool end()
+    {
+        form_.removeEventFilter(this);
+        deleteLater();
+        return false;
+    }
+
+    frmMain& form_;
+    QSize outer_;
+    bool shown_ = false;
+};
+
 } // namespace
 
 void SavePlacement(const frmMain& form)
 {
     if (form.windowState() & Qt::WindowMinimized)
         return;
-    const int values[4] = {form.x(), form.y(), form.width(), form.height()};
+    // The position and the size of the frame: what the window system reports for the window.
+    const QRect outer = form.frameGeometry();
+    const int values[4] = {outer.x(), outer.y(), outer.width(), outer.height()};
     for (int i = 0; i < 4; ++i)
         platform::SaveSetting(platform::kAppTitle, kSection, QString::fromLatin1(kPlacement[i].key),
                               QString::number(platform::PixelsToUnits(values[i])));
@@ -125,11 +174,16 @@ void MainLoad(frmMain& form)
         scores::LoadAllTables(*form.chart, form.ScoreRun);
     } catch (...) {
     }
+    if (form.ScoreWatch)
+        form.ScoreWatch->markSeen(); // what the load read, or wrote, is no news
 
-    // Position is the frame's corner, size the window's own size; the unload saves the same two.
+    // Position is the frame's corner, size the frame's size; the unload saves the same two. A size
+    // stored by an older version is the window's own size: read as the outer size, it makes the
+    // window smaller by the frame, no more.
     const QRect placement = ToPixels(StoredPlacement());
     form.move(placement.topLeft());
     form.resize(placement.size());
+    new OuterSize(form, placement.size());
 
     chart::Chart& c = *form.chart;
     c.Zoom = StoredZoom(); // drawn at it when the surface is shown

@@ -55,7 +55,7 @@ frmSplash::frmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::WindowStaysOnTo
     lblCompany = SplashLabel(frame, tr("The velmor08 team"), {4710, 3330, 2415, 495}, SansFont(13.5));
     lblWarning = SplashLabel(frame, tr("Questions and ideas: see the README"), {300, 3720, 6855, 435},
                              SansFont(13.5));
-    lblNotice = SplashLabel(frame, tr("Free to use, copy and share for learning."), {360, 4200, 6735, 255},
+    lblNotice = SplashLabel(frame, tr("F1: help"), {360, 4200, 6735, 255},
                             QFont());
 }
 

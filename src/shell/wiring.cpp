@@ -10,7 +10,9 @@
 #include "platform/dragdrop.h"
 #include "platform/endrequest.h"
 #include "scores/highscores.h"
+#include "scores/longnames.h"
 #include "shell/frmMain.h"
+#include "shell/help.h"
 #include "shell/lifecycle.h"
 
 #include <QAction>
@@ -38,8 +40,11 @@ namespace {
 void CompleteGame(frmMain* f)
 {
     Chart& c = *f->chart;
-    if (game::Congratulate(c))
+    if (game::Congratulate(c)) {
         scores::EnterHighScore(c, f->ScoreRun, game::ActiveMode(c));
+        if (f->ScoreWatch)
+            f->ScoreWatch->markSeen(); // this game's own save is no news to it
+    }
 }
 
 // The rows a run has entered, in all four tables.
@@ -310,6 +315,7 @@ void WireEvents(frmMain& form)
     });
     c.Surface->onKey = [f](platform::Key key) { return KeyOnChart(f, key); };
     DescribeControls(c);
+    scores::ElideLongNames(c);
 
     // Zoom: keys of the window, in no menu; the wheel over the chart and every control on it.
     for (const ZoomKey& entry : kZoomKeys) {
@@ -321,6 +327,15 @@ void WireEvents(frmMain& form)
     c.Surface->installEventFilter(wheelZoom);
     for (QWidget* control : c.Surface->findChildren<QWidget*>())
         control->installEventFilter(wheelZoom);
+
+    // Help: F1, in no menu; a window beside the game that leaves it running.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), f);
+    QObject::connect(help, &QShortcut::activated, f, [f] { ShowHelp(*f); });
+
+    // The score tables: what other games write to the folders shows in the columns.
+    form.ScoreWatch = new scores::TableWatch(f);
+    QObject::connect(form.ScoreWatch, &scores::TableWatch::tableChanged, f,
+                     [f](int mode) { scores::ShowTableOnDisk(*f->chart, f->ScoreRun, mode); });
 
     QObject::connect(c.lblAlkaline, &Label::clicked, f, [p] { explore::ClickAlkalineLabel(*p); });
     QObject::connect(c.Timer1, &QTimer::timeout, f, [p] { game::Tick(*p); });
@@ -354,6 +369,7 @@ void WireProgramEnd(frmMain& form)
     // checkpoint); at the end it tells the application to quit, and the platform closes the window.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, f, [f](QSessionManager&) {
         scores::SaveAllTables(*f->chart, f->ScoreRun);
+        f->ScoreWatch->markSeen();
         SavePlacement(*f);
         SaveZoom(*f);
     });

@@ -3,7 +3,8 @@
 # package, play, upgrade to this one (with a dpkg-statoverride on the score folder), play again,
 # remove, purge; then install and purge once more on a machine without records. At each step it
 # checks where the files are, the score folder's owner and mode, and that the players' records are
-# kept. Runs as root and leaves the machine as it found it: the package purged, a score folder or
+# kept; once, the installed menu entry and metainfo (through their validators), the README in the
+# documentation folder and what the man page tells. Runs as root and leaves the machine as it found it: the package purged, a score folder or
 # statoverride that was there before put back.
 #   check.sh PACKAGE.deb PREVIOUS.deb
 set -euo pipefail
@@ -48,6 +49,7 @@ expected=(/usr/games/velmor08
           "/usr/share/applications/$app_id.desktop"
           /usr/share/doc/velmor08/changelog.gz
           /usr/share/doc/velmor08/copyright
+          /usr/share/doc/velmor08/README.md.gz
           /usr/share/man/man6/velmor08.6.gz
           "/usr/share/metainfo/$app_id.metainfo.xml")
 for size in 16 32 48 64 128 256; do
@@ -168,6 +170,33 @@ expect_installed "$new_version" "upgrade"
 expect_folder "root:games 2775" "upgrade"
 [ "$(records_sum)" = "$records" ] || fail "upgrade: the records changed"
 [ -e "$scores/br548.txt.Ab3dE9" ] || fail "upgrade: a file in the score folder went"
+
+step "the menu entry, the metainfo, the README and the man page as installed"
+entry=/usr/share/applications/$app_id.desktop
+metainfo=/usr/share/metainfo/$app_id.metainfo.xml
+out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate $entry:"$'\n'"$out"
+# Hints aside: the entry is in two main categories on purpose, a game that is also for school.
+! grep -v ': hint: ' <<<"$out" | grep -q . || fail "desktop-file-validate $entry:"$'\n'"$out"
+# A name of its own in the menu, not another program's; the window keeps its caption.
+entry_name=$(sed -n 's/^Name=//p' "$entry")
+[ -n "$entry_name" ] && [ "$entry_name" != "Periodic Table" ] || fail "the menu entry is named \"$entry_name\""
+out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate $metainfo:"$'\n'"$out"
+for wanted in '<control>keyboard</control>' '<control>pointing</control>' '<content_rating type="oars-'; do
+  grep -qF "$wanted" "$metainfo" || fail "the metainfo does not declare $wanted"
+done
+zcat /usr/share/doc/velmor08/README.md.gz | grep -q '^## Playing without a mouse' ||
+  fail "/usr/share/doc/velmor08/README.md.gz is not the README"
+# The man page as a reader sees it: how to play by the keys and by click-then-click, how the
+# language is chosen, and which file holds which game's table.
+page=$(zcat /usr/share/man/man6/velmor08.6.gz | groff -man -ww -Tutf8 -P-cbou 2>&1) || fail "the man page does not render"
+for wanted in 'Space' 'Enter' 'arrow keys' 'Escape' 'Click, then click' 'LANGUAGE' 'F1'; do
+  grep -qF -- "$wanted" <<<"$page" || fail "the man page does not tell of $wanted"
+done
+for pair in 'br549.txt:Play All' 'br548.txt:Play Common Elements' 'br547.txt:Play All w/o Atomic Number' \
+            'br546.txt:Play Common w/o Atomic Number'; do
+  grep -A1 -F -- "${pair%%:*}" <<<"$page" | grep -qxE "[[:space:]]*${pair#*:}" ||
+    fail "the man page does not say that ${pair%%:*} holds ${pair#*:}"
+done
 
 step "a player who cannot write the shared folder keeps the tables in their own"
 play own

@@ -1,0 +1,47 @@
+#pragma once
+// Watches the score folders for tables that other games (or other players) change on disk, so that
+// every open game can show the new tables within about a second.
+#include "scores/ranking.h"
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QTimer>
+
+#include <array>
+#include <sys/types.h>
+
+namespace scores {
+
+class TableWatch : public QObject {
+    Q_OBJECT
+public:
+    explicit TableWatch(QObject* parent);
+
+    // The table files as they are now count as seen: called after this game has read or written
+    // them, so that its own change is not read back.
+    void markSeen();
+
+signals:
+    // The mode's file changed on disk since it was last seen, and now holds a whole table with at
+    // least one entered row (a missing, damaged or vacant file is no news).
+    void tableChanged(int mode);
+
+private:
+    // What tells one state of a file from another: a save renames a new file over the old one.
+    struct Stamp {
+        ino_t inode = 0;
+        off_t size = -1;
+        qint64 modifiedNs = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    static Stamp StampOf(const QString& path);
+    void watchWhatIsThere();
+    void settled();
+
+    QStringList folders_;
+    QFileSystemWatcher watcher_;
+    QTimer settle_; // a save is several changes (lock, new file, rename): looked at once they settle
+    std::array<QList<Stamp>, kModes> seen_; // by folder
+};
+
+} // namespace scores

@@ -1,0 +1,353 @@
+// The game as a classroom meets it, on a real X server (a private Xvfb) with real input from
+// xdotool: F1 opens the help beside a running game, whose clock goes on, and Escape closes it.
+// Under a window manager (openbox, started by the test), the stored size is the window's outer
+// size: a window restored from it has that frame, and a real close through the window manager
+// stores the frame's size. Two games open on one score folder: a record entered in the other
+// game (a child copy of this executable) shows in this one's column within about a second, also
+// while this one's name box is open; a vacant or missing file changes nothing on screen.
+#include "platform/testing.h"
+#include "xtestsupport.h"
+
+#include "game/game.h"
+#include "shell/frmMain.h"
+#include "shell/help.h"
+
+#include "platform/settings.h"
+#include "platform/app.h"
+#include "scores/highscores.h"
+#include "scores/longnames.h"
+#include "scores/scorefile.h"
+#include "shell/startup.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+using namespace xtestsupport;
+
+namespace {
+
+frmHelp* OpenHelp(const frmMain& f) { return f.findChild<frmHelp*>(QString(), Qt::FindDirectChildrenOnly); }
+
+// A window manager on the tests' X server, for as long as it lives.
+class WindowManager {
+public:
+    WindowManager()
+    {
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    }
+    ~WindowManager()
+    {
+        process_.terminate();
+        if (!process_.waitForFinished(kWait))
+            process_.kill();
+    }
+    // Running and managing the screen: it has named itself on the root window.
+    bool ready()
+    {
+        if (process_.state() != QProcess::Running)
+            return false;
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        return xprop.waitForFinished(kWait) && xprop.readAll().contains("window id");
+    }
+
+private:
+    QProcess process_;
+};
+
+constexpr int kCommonMode = 1;
+// A child copy of this executable plays the role named by this variable instead of running the tests.
+const char* const kRoleVariable = "VELMOR08_XTEST_ROLE";
+// The record child: starts the game, enters the record "NAME SECONDS" of this variable in the
+// Common Elements table as a finished game does, says "entered", and runs until it is ended.
+const char* const kRecordVariable = "VELMOR08_XTEST_RECORD";
+
+int RecordChild()
+{
+    const QStringList record = qEnvironmentVariable(kRecordVariable).split(QLatin1Char(' '));
+    testsupport::Dialogs().answers = {record.value(0)};
+    const std::unique_ptr<frmMain> form = shell::StartUp();
+    if (!QTest::qWaitForWindowExposed(form.get(), kWait))
+        return 1;
+    chart::Chart& c = *form->chart;
+    form->mnuPlayCommon->trigger();
+    c.Timer1->stop();
+    c.lblMin->setCaption(game::MinutesText(qint16(record.value(1).toInt())));
+    c.lblSec->setCaption(game::SecondsText(qint16(record.value(1).toInt())));
+    scores::EnterHighScore(c, form->ScoreRun, kCommonMode);
+    std::fputs("entered\n", stdout);
+    std::fflush(stdout);
+    return QApplication::exec();
+}
+
+// Another game on the same score folder that enters a record, and is ended when it goes.
+class OtherGame {
+public:
+    OtherGame(const QString& name, int seconds)
+    {
+        QProcessEnvironment environment = testsupport::ChildEnvironment();
+        environment.insert(QString::fromLatin1(kRoleVariable), QStringLiteral("record"));
+        environment.insert(QString::fromLatin1(kRecordVariable), QStringLiteral("%1 %2").arg(name).arg(seconds));
+        process_.setProcessEnvironment(environment);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QCoreApplication::applicationFilePath(), {});
+    }
+    ~OtherGame()
+    {
+        process_.terminate();
+        if (!process_.waitForFinished(kWait))
+            process_.kill();
+    }
+    // Whether it has entered its record (and so written the table), waiting while the event loop runs.
+    bool entered()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!process_.canReadLine() && process_.state() != QProcess::NotRunning && clock.elapsed() < 10 * kWait)
+            QTest::qWait(20);
+        return process_.readLine().trimmed() == "entered";
+    }
+
+private:
+    QProcess process_;
+};
+
+// The names shown in the Common Elements column, rank 1 first, down to the first vacant row.
+QStringList CommonNames(const frmMain& f)
+{
+    QStringList names;
+    for (int rank = 1; rank <= 9 && f.chart->NameLabel(rank, kCommonMode)->caption() != chart::VacantCaption(); ++rank)
+        names << f.chart->NameLabel(rank, kCommonMode)->caption();
+    return names;
+}
+
+int StoredUnits(const char* key)
+{
+    return platform::GetSetting(platform::kAppTitle, QStringLiteral("Settings"), QString::fromLatin1(key), QString()).toInt();
+}
+
+} // namespace
+
+class ClassroomTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void helpOnF1LeavesTheClockRunning();
+    void storedSizeIsTheOuterSize();
+    void recordOfAnotherGameShows();
+    void longNamePaintedElided();
+
+private:
+    std::unique_ptr<frmMain> form_;
+    EventLog log_;
+};
+
+void ClassroomTest::initTestCase()
+{
+    RequireXdotool();
+}
+
+void ClassroomTest::cleanupTestCase() { CloseMainWindow(form_, log_); }
+
+void ClassroomTest::helpOnF1LeavesTheClockRunning()
+{
+    StartMainWindow(form_, log_);
+    QVERIFY(!QTest::currentTestFailed());
+    frmMain& f = *form_;
+    f.mnuPlayCommon->trigger();
+    QCOMPARE(game::ActiveMode(*f.chart), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(f.chart->ElapsedSeconds >= 1, kWait);
+
+    qint16 ticked = 0;
+    PlaySteps(log_, {
+        Input({"key", "F1"}, [&f] { return HasKeyboard(OpenHelp(f)); }, "F1 opens the help, which takes the keyboard"),
+        {[&f, &ticked] {
+             ticked = f.chart->ElapsedSeconds;
+             return true;
+         },
+         [&f, &ticked] { return f.chart->ElapsedSeconds > ticked && HasKeyboard(OpenHelp(f)); },
+         "the clock goes on while the help is open"},
+        Input({"key", "Escape"}, [&f] { return !OpenHelp(f) && HasKeyboard(&f); },
+              "Escape closes the help and the keyboard goes back to the game"),
+    });
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(game::ActiveMode(*f.chart), 1); // the game goes on
+    ticked = f.chart->ElapsedSeconds;
+    QTRY_VERIFY_WITH_TIMEOUT(f.chart->ElapsedSeconds > ticked, kWait);
+
+    // What a screen reader finds in it: a named window of named texts, every one of them shown.
+    frmHelp* help = shell::ShowHelp(f);
+    QCOMPARE(help->parentWidget(), &f);
+    QVERIFY(QTest::qWaitForWindowExposed(help, kWait));
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(help);
+    QVERIFY(window);
+    QVERIFY(window->text(QAccessible::Name).contains(QStringLiteral("Help")));
+    const QList<QLabel*> texts = help->findChildren<QLabel*>();
+    QVERIFY(texts.size() >= 6);
+    QStringList read;
+    for (QLabel* label : texts) {
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(text);
+        QCOMPARE(text->text(QAccessible::Name), label->text());
+        QVERIFY2(label->isVisible() && label->height() >= label->heightForWidth(label->width()), qPrintable(QStringLiteral("%1x%2 wants %3: %4").arg(label->width()).arg(label->height()).arg(label->heightForWidth(label->width())).arg(label->text())));
+        read << label->text();
+    }
+    for (const char* key : {"Ctrl+9", "Space", "Enter", "Escape", "F1"})
+        QVERIFY2(read.join(' ').contains(QLatin1String(key)), key);
+    help->close();
+}
+
+void ClassroomTest::storedSizeIsTheOuterSize()
+{
+    CloseMainWindow(form_, log_);
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty(),
+             "openbox is needed: a window manager that frames the window");
+    WindowManager manager;
+    QTRY_VERIFY_WITH_TIMEOUT(manager.ready(), kWait);
+    const QRect stored(40, 30, 700, 500); // logical pixels, stored as units
+    StartMainWindow(form_, log_, stored);
+    QVERIFY(!QTest::currentTestFailed());
+    frmMain& f = *form_;
+    // Opened maximised by the window manager, then back to the stored bounds: the frame has the
+    // stored size, and the window's own size is that less the frame.
+    QTRY_VERIFY_WITH_TIMEOUT(f.isMaximized(), kWait);
+    f.showNormal();
+    QTRY_COMPARE_WITH_TIMEOUT(f.frameGeometry().size(), stored.size(), kWait);
+    QVERIFY2(f.size() != stored.size() && f.width() <= stored.width() && f.height() <= stored.height(),
+             qPrintable(QStringLiteral("%1x%2 in a frame of %3x%4").arg(f.width()).arg(f.height())
+                            .arg(f.frameGeometry().width()).arg(f.frameGeometry().height())));
+
+    // Resized through the window manager, then closed by it (Alt+F4): the frame's size is stored.
+    QVERIFY(Xdo({"windowsize", QString::number(f.winId()), QString::number(qRound(640 * Ratio())),
+                 QString::number(qRound(460 * Ratio()))})); // in the screen's own pixels
+    QTRY_COMPARE_WITH_TIMEOUT(f.size(), QSize(640, 460), kWait);
+    const QSize outer = f.frameGeometry().size();
+    QVERIFY(outer != f.size());
+    PlaySteps(log_, {
+        {[&f] {
+             f.activateWindow();
+             return true;
+         },
+         [&f] { return HasKeyboard(&f); }, "the game window takes the keyboard"},
+        Input({"key", "alt+F4"}, [&f] { return !f.isVisible(); }, "Alt+F4 closes the window through the window manager"),
+    });
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(StoredUnits("MainWidth"), outer.width() * 15);
+    QCOMPARE(StoredUnits("MainHeight"), outer.height() * 15);
+    form_.reset();
+}
+
+void ClassroomTest::recordOfAnotherGameShows()
+{
+    CloseMainWindow(form_, log_);
+    testsupport::ResetScores();
+    StartMainWindow(form_, log_);
+    QVERIFY(!QTest::currentTestFailed());
+    frmMain& f = *form_;
+    f.mnuPlayCommon->trigger(); // the Common Elements column is shown
+    QCOMPARE(CommonNames(f), QStringList());
+
+    // Ana finishes in the other game: her row shows here without a restart.
+    OtherGame ana(QStringLiteral("Ana"), 125);
+    QVERIFY(ana.entered());
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_COMPARE_WITH_TIMEOUT(CommonNames(f), QStringList{QStringLiteral("Ana")}, kWait);
+    qInfo("shown %lld ms after the other game entered it", qint64(clock.elapsed()));
+    QVERIFY(clock.elapsed() < 1500);
+    QCOMPARE(f.chart->MinLabel(1, kCommonMode)->caption(), QStringLiteral("02"));
+
+    // This game finishes at 03:00; while its name box is open Cleo enters 01:30 in the other game.
+    // The box goes on working: Ben's row is ranked into the table as it stands when it is entered.
+    f.chart->Timer1->stop();
+    f.chart->lblMin->setCaption(QStringLiteral("03"));
+    f.chart->lblSec->setCaption(QStringLiteral("00"));
+    QStringList shownWhileOpen;
+    platform::testing::RouteDialogs({}, [&](const QString&, const QString&) {
+        OtherGame cleo(QStringLiteral("Cleo"), 90);
+        if (cleo.entered())
+            QTest::qWaitFor([&] { return CommonNames(f).size() == 2; }, kWait);
+        shownWhileOpen = CommonNames(f);
+        return QStringLiteral("Ben");
+    });
+    scores::EnterHighScore(*f.chart, f.ScoreRun, kCommonMode);
+    f.ScoreWatch->markSeen(); // as the end of a game does
+    testsupport::RouteDialogsToLog();
+    // From here on no change is news: this game's own save, then a vacant file and none.
+    QSignalSpy news(f.ScoreWatch, &scores::TableWatch::tableChanged);
+    QCOMPARE(shownWhileOpen, (QStringList{QStringLiteral("Cleo"), QStringLiteral("Ana")}));
+    const QStringList all{QStringLiteral("Cleo"), QStringLiteral("Ana"), QStringLiteral("Ben")};
+    QCOMPARE(CommonNames(f), all);
+    const QString file = testsupport::ScoreFolder() + QLatin1Char('/') + scores::FileName(kCommonMode);
+    const std::optional<scores::Table> saved = scores::ReadScoreFile(file);
+    QVERIFY(saved);
+    QCOMPARE((QStringList{(*saved)[0].name, (*saved)[1].name, (*saved)[2].name}), all);
+
+    // A vacant file in its place, then none at all: the column stays as it is.
+    scores::Table vacant;
+    for (scores::Row& row : vacant)
+        row = {scores::kVacantName, QStringLiteral("00"), QStringLiteral(":00")};
+    QVERIFY(scores::WriteScoreFile(file, vacant));
+    QTest::qWait(1500); // longer than a change takes to show
+    QCOMPARE(CommonNames(f), all);
+    QVERIFY(QFile::remove(file));
+    QTest::qWait(1500);
+    QCOMPARE(CommonNames(f), all);
+    QCOMPARE(news.count(), 0);
+}
+
+// On the screen a long name is one line, cut with "…" as ShownName says, never the name wrapped and
+// its second line cut off.
+void ClassroomTest::longNamePaintedElided()
+{
+    if (!form_)
+        StartMainWindow(form_, log_);
+    QVERIFY(!QTest::currentTestFailed());
+    frmMain& f = *form_;
+    f.mnuPlayCommon->trigger();
+    Label* label = f.chart->NameLabel(1, kCommonMode);
+    label->setCaption(QStringLiteral("Zoë Müller-Lüdenscheidt-Hohenberg"));
+    QVERIFY(label->isVisible());
+    const QString shown = scores::ShownName(*label);
+    QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+
+    QPixmap expected(label->size() * label->devicePixelRatioF());
+    expected.setDevicePixelRatio(label->devicePixelRatioF());
+    expected.fill(Qt::transparent);
+    {
+        QPainter painter(&expected);
+        painter.setFont(label->font());
+        label->style()->drawItemText(&painter, label->contentsRect(), int(label->alignment()) | Qt::TextSingleLine,
+                                     label->palette(), true, shown, label->foregroundRole());
+    }
+    QPixmap painted(expected.size());
+    painted.setDevicePixelRatio(label->devicePixelRatioF());
+    painted.fill(Qt::transparent);
+    label->render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+    QCOMPARE(painted.toImage(), expected.toImage());
+}
+
+int main(int argc, char** argv)
+{
+    testsupport::Prepare(argc, argv);
+    QApplication app(argc, argv);
+    testsupport::RouteDialogsToLog();
+    if (qEnvironmentVariable(kRoleVariable) == QLatin1String("record"))
+        return RecordChild();
+    ClassroomTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "xtest_classroom.moc"
