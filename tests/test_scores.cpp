@@ -732,7 +732,8 @@ void ScoresTest::interruptedSaveKeepsOldFiles()
         Write(SharedFile(mode), FileOf(T({QStringLiteral("M%1|0%1|:00").arg(mode)})));
     Write(SharedFile(3), "damaged");
     auto form = testsupport::LoadedWindow();
-    for (const QString& name : QDir(testsupport::ScoreFolder()).entryList(QDir::Files))
+    // The folder's lock file, made by the load, is there before and after.
+    for (const QString& name : QDir(testsupport::ScoreFolder()).entryList(QDir::Files | QDir::Hidden))
         before[name] = Bytes(testsupport::ScoreFolder() + QLatin1Char('/') + name);
 
     for (int mode = 0; mode < 4; ++mode)
@@ -816,7 +817,8 @@ void ScoresTest::unwritableSharedFolderFallsBackToPerUserFolder()
     QCOMPARE(Bytes(PerUserFile(1)), expected);
     QVERIFY(QFile::exists(PerUserFile(0)));
 
-    // The next run reads the per-user files back.
+    // The next run reads the per-user files back, and says so once again.
+    QTest::ignoreMessage(QtWarningMsg, kFallbackMessage);
     auto next = testsupport::LoadedWindow();
     QCOMPARE(Column(*next, 1), Texts(T({"Ann|03|:07"})));
 

@@ -55,16 +55,6 @@ void ShowColumns(Chart& chart, const Columns& before, const Columns& after)
             WriteColumn(chart, mode, after[mode]);
 }
 
-void Save(Chart& chart, RunScores& run, const QList<int>& modes)
-{
-    const Columns before = ReadColumns(chart);
-    Columns columns = before;
-    const QString lost = SaveTables(columns, run, modes);
-    ShowColumns(chart, before, columns);
-    if (!lost.isEmpty())
-        platform::MsgBox(lost);
-}
-
 } // namespace
 
 void LoadAllTables(Chart& chart, RunScores& run)
@@ -75,7 +65,13 @@ void LoadAllTables(Chart& chart, RunScores& run)
     ShowColumns(chart, before, columns);
 }
 
-void SaveAllTables(Chart& chart, RunScores& run) { Save(chart, run, {0, 1, 2, 3}); }
+void SaveAllTables(Chart& chart, RunScores& run)
+{
+    const Columns before = ReadColumns(chart);
+    Columns columns = before;
+    SaveTables(columns, run);
+    ShowColumns(chart, before, columns);
+}
 
 void EnterHighScore(Chart& chart, RunScores& run, int mode)
 {
@@ -89,21 +85,23 @@ void EnterHighScore(Chart& chart, RunScores& run, int mode)
     if (mode < 0 || mode >= kModes)
         return;
     // Another game may have entered rows since this one loaded: rank against the file as it is.
-    WriteColumn(chart, mode, CurrentTable(ReadColumn(chart, mode), run, mode));
-    Table table = ReadColumn(chart, mode);
+    const Columns before = ReadColumns(chart);
+    Columns columns = before;
+    columns[mode] = CurrentTable(columns[mode], run, mode);
+    ShowColumns(chart, before, columns);
     const QString minutes = chart.lblMin->caption();
     const QString seconds = chart.lblSec->caption();
-    const Place place = FindPlace(table, TimeValue(minutes, seconds));
+    const Place place = FindPlace(columns[mode], TimeValue(minutes, seconds));
     if (place.rank == 0)
         return;
 
     // A name is kept to one line of its file, so it can never shift the lines after it.
     const QString name = OneLine(platform::InputBox(place.prompt, QCoreApplication::translate("Scores", "High Score")));
-    const Row row{name, minutes, QLatin1Char(':') + seconds};
-    InsertAt(table, place.rank, row);
-    WriteColumn(chart, mode, table);
-    run.entered[mode].append({row, {}});
-    Save(chart, run, {mode});
+    const Columns shown = ReadColumns(chart);
+    const QString lost = EnterRow(columns, run, mode, {name, minutes, QLatin1Char(':') + seconds});
+    ShowColumns(chart, shown, columns);
+    if (!lost.isEmpty())
+        platform::MsgBox(lost);
 }
 
 } // namespace scores
