@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -96,7 +98,9 @@ private slots:
     void ranking_data();
     void ranking();
     void killedAtAnyMoment();
+    void gameEntersThroughTheWriter_data();
     void gameEntersThroughTheWriter();
+    void twoEqualKeptRecordsBothArrive_data();
     void twoEqualKeptRecordsBothArrive();
     void twoRealUsers();
 };
@@ -286,9 +290,233 @@ void WriterTest::killedAtAnyMoment()
     QVERIFY(scores::ReadScoreFile(In(kTable)).has_value() || after == "damaged\r\n");
 }
 
-void WriterTest::gameEntersThroughTheWriter() { QSKIP("to come"); }
-void WriterTest::twoEqualKeptRecordsBothArrive() { QSKIP("to come"); }
-void WriterTest::twoRealUsers() { QSKIP("to come"); }
+// A game's completed record, through the set-group-id writer where it is installed (a copy of the
+// writer made set-group-id to the test's own group here), or written by the game itself.
+class Game {
+public:
+    explicit Game(bool throughWriter)
+    {
+        scores::testing::UseScoreFolder(kFolder);
+        scores::testing::UseLockWait(std::chrono::milliseconds(200));
+        if (throughWriter) {
+            writer_ = dir_.filePath(QStringLiteral("velmor08-score-writer"));
+            QFile::copy(QString::fromUtf8(kWriter), writer_);
+            ::chmod(QFile::encodeName(writer_).constData(), 02755);
+        }
+        scores::testing::UseWriter(writer_);
+    }
+    ~Game()
+    {
+        scores::testing::UseScoreFolder(testsupport::ScoreFolder());
+        scores::testing::UseLockWait(scores::kLockWait);
+        scores::testing::UseWriter({});
+    }
+    // Plays the mode to the end in the time, and answers the name box with the name.
+    static void Play(frmMain& form, const QString& name, const QString& minutes)
+    {
+        game::StartGame(*form.chart, 1);
+        form.chart->Timer1->setEnabled(false);
+        form.chart->lblMin->setCaption(minutes);
+        form.chart->lblSec->setCaption(QStringLiteral("00"));
+        testsupport::Dialogs().answers = {name};
+        testsupport::EnterHighScore(form);
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString writer_;
+};
+
+void WriterTest::gameEntersThroughTheWriter_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("said"); // what the player is told when the record is kept per user
+    QTest::newRow("as laid out") << "" << "";
+    QTest::newRow("the lock held") << "hold" << "another game kept the score folder .* locked";
+    QTest::newRow("no spare") << "no spare" << "the score folder .* is not set up for the score writer";
+    QTest::newRow("a damaged table, folders at every copy name")
+        << "blocked" << QRegularExpression::escape(In(kTable)) + " is damaged, and a folder stands where its copy is to be kept";
+}
+
+// The writer's outcome is what the game says, and a record it could not enter is kept per user
+// and brought by the next game.
+void WriterTest::gameEntersThroughTheWriter()
+{
+    QFETCH(QString, setUp);
+    QFETCH(QString, said);
+    LayOut();
+    const Game through(true);
+    std::unique_ptr<platform::FolderLock> otherGame;
+    if (setUp == QLatin1String("hold"))
+        otherGame = std::make_unique<platform::FolderLock>(kFolder, std::chrono::milliseconds(0));
+    if (setUp == QLatin1String("no spare"))
+        QVERIFY(QFile::remove(In("." + kTable + ".spare")));
+    if (setUp == QLatin1String("blocked")) {
+        QVERIFY(Write(In(kTable), "damaged\r\n"));
+        for (int copy = 0; copy < scores::kDamagedCopies; ++copy)
+            QVERIFY(QDir().mkpath(In(rankrules::DamagedCopyName(kTable.toStdString(), copy).c_str())));
+    }
+    if (!said.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(said));
+    {
+        auto form = testsupport::LoadedWindow();
+        Game::Play(*form, QStringLiteral("Ann"), QStringLiteral("03"));
+        QCOMPARE(form->chart->NameLabel(1, 1)->caption(), QStringLiteral("Ann"));
+        testsupport::SaveAllTables(*form);
+    }
+    QCOMPARE(testsupport::Dialogs().messages, QStringList{}); // kept, only elsewhere
+    const auto entered = [] {
+        const std::optional<Table> table = scores::ReadScoreFile(In(kTable));
+        return table && (*table)[0].name == QLatin1String("Ann");
+    };
+    QCOMPARE(entered(), setUp.isEmpty());
+    if (setUp.isEmpty()) {
+        QCOMPARE(Bytes(In("." + kTable + ".spare")), FileOf(T({}))); // the writer swapped it in
+        return;
+    }
+    // Set up again, the next game brings the record at its start.
+    otherGame.reset();
+    LayOut();
+    auto next = testsupport::LoadedWindow();
+    QVERIFY(entered());
+    QVERIFY(!QFile::exists(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/br548.txt.pending"));
+}
+
+void WriterTest::twoEqualKeptRecordsBothArrive_data()
+{
+    QTest::addColumn<bool>("throughWriter");
+    QTest::newRow("through the writer") << true;
+    QTest::newRow("written by the game") << false;
+}
+
+// One player, one name, the same whole-second time twice while the folder is busy: both records
+// are kept, and both arrive. A record that arrived before its game ended without taking it off the
+// list is not entered again.
+void WriterTest::twoEqualKeptRecordsBothArrive()
+{
+    QFETCH(bool, throughWriter);
+    LayOut(T({"Alice|01|:07"}));
+    const Game game(throughWriter);
+    const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("another game kept the score folder .* locked")));
+    {
+        const platform::FolderLock otherGame(kFolder, std::chrono::milliseconds(0));
+        auto form = testsupport::LoadedWindow();
+        Game::Play(*form, QStringLiteral("Bob"), QStringLiteral("02"));
+        Game::Play(*form, QStringLiteral("Bob"), QStringLiteral("02"));
+        QCOMPARE(scores::ReadKeptFile(perUser + "/br548.txt.pending").size(), 2);
+    }
+    auto next = testsupport::LoadedWindow();
+    QCOMPARE(Bytes(In(kTable)), FileOf(T({"Alice|01|:07", "Bob|02|:00", "Bob|02|:00"})));
+    QVERIFY(!QFile::exists(perUser + "/br548.txt.pending"));
+    next.reset();
+
+    // A game ended after "Cy" reached the table and before it left the list; an equal "Cy" was
+    // kept after it. Both are listed, the first with the count of equal rows before it was sent.
+    const scores::Row cy = rankingcases::R(QStringLiteral("Cy|03|:00"));
+    QVERIFY(Write(In(kTable), FileOf(T({"Alice|01|:07", "Bob|02|:00", "Bob|02|:00", "Cy|03|:00"}))));
+    QVERIFY(scores::WriteKeptFile(perUser + "/br548.txt.pending", {{cy, QStringLiteral("a1"), 0}, {cy, QStringLiteral("b2"), -1}}));
+    auto last = testsupport::LoadedWindow();
+    QCOMPARE(Bytes(In(kTable)), FileOf(T({"Alice|01|:07", "Bob|02|:00", "Bob|02|:00", "Cy|03|:00", "Cy|03|:00"})));
+}
+
+namespace {
+constexpr uid_t kFirst = 60101, kSecond = 60102; // ids without accounts, in no group but their own
+
+// A shell command run as the user, with no supplementary groups; its exit status.
+int As(uid_t user, const QByteArray& command)
+{
+    const QByteArray id = QByteArray::number(user);
+    return Run({"/usr/bin/setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups", "--", "/bin/sh", "-c", command});
+}
+
+QString Owner(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return QStringLiteral("(none)");
+    return QStringLiteral("%1:%2 %3").arg(info.st_uid).arg(info.st_gid).arg(info.st_mode & 07777, 4, 8, QLatin1Char('0'));
+}
+
+// Every name in the folder with its owner, mode and bytes.
+QStringList Listing()
+{
+    QStringList listing;
+    for (const QString& name : QDir(kFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System))
+        listing << name + QLatin1Char(' ') + Owner(kFolder + QLatin1Char('/') + name) + QLatin1Char(' ')
+                       + QString::fromLatin1(Bytes(kFolder + QLatin1Char('/') + name).toHex());
+    return listing;
+}
+} // namespace
+
+// As root: a copy of the writer and the folder set up by the package's own script, from a folder
+// as earlier versions left it (mode 0777, a table of a player's, a damaged copy, a link planted at
+// a spare's name). Then two real users: the second can remove, replace, fake, plant or lock
+// nothing, while the first one's records still arrive.
+void WriterTest::twoRealUsers()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root, to act as two users");
+    for (QString path = QFileInfo(kFolder).path(); path != QLatin1String("/"); path = QFileInfo(path).path())
+        if (!(QFileInfo(path).permissions() & QFileDevice::ExeOther))
+            QSKIP("the build folder cannot be reached by other users");
+    QTemporaryDir programs;
+    ::chmod(QFile::encodeName(programs.path()).constData(), 0755);
+    const QString writer = programs.filePath(QStringLiteral("velmor08-score-writer"));
+    QVERIFY(QFile::copy(QString::fromUtf8(kWriter), writer));
+
+    // The folder as an earlier version left it.
+    LayOut(T({"Old|04|:00"}));
+    QVERIFY(QFile::remove(In(".lock")) && QFile::remove(In("." + kTable + ".spare")));
+    QVERIFY(QFile::link(QStringLiteral("/etc/passwd"), In("." + kTable + ".spare")));
+    QVERIFY(Write(In(kTable + ".bad"), "damaged once"));
+    QCOMPARE(::chown(QFile::encodeName(In(kTable)).constData(), kFirst, kFirst), 0);
+    QCOMPARE(::chmod(QFile::encodeName(kFolder).constData(), 0777), 0);
+    const QString passwd = Owner(QStringLiteral("/etc/passwd"));
+    QCOMPARE(Run({"/bin/sh", VELMOR08_PACKAGE_SCORE_SCRIPT, QFile::encodeName(kFolder), QFile::encodeName(writer)}), 0);
+
+    const QString games = QString::number(60); // Debian's fixed id of the games group
+    QCOMPARE(Owner(writer).section(QLatin1Char(' '), 1), QStringLiteral("2755"));
+    QCOMPARE(Owner(kFolder), QStringLiteral("0:%1 0775").arg(games));
+    QCOMPARE(Owner(In(".lock")), QStringLiteral("0:%1 0660").arg(games));
+    for (const QByteArray& name : {kTable, "." + kTable + ".spare"})
+        QCOMPARE(Owner(In(name)), QStringLiteral("0:%1 0664").arg(games));
+    QCOMPARE(Bytes(In(kTable)), FileOf(T({"Old|04|:00"})));
+    QCOMPARE(Bytes(In(kTable + ".bad")), QByteArray("damaged once"));
+    QCOMPARE(Owner(QStringLiteral("/etc/passwd")), passwd);
+
+    const QByteArray run = QFile::encodeName(writer);
+    QCOMPARE(As(kFirst, run + " 1 Alice 01 00"), int(kEntered));
+    const QStringList before = Listing();
+    const QByteArray table = QFile::encodeName(In(kTable));
+    const QByteArray folder = QFile::encodeName(kFolder);
+    const QList<QByteArray> attacks = {
+        "rm -f " + table,
+        "echo fake > " + table,
+        "mv " + table + " " + table + ".x",
+        "echo fake > " + folder + "/.br548.txt.spare",
+        "echo fake > " + folder + "/new && mv " + folder + "/new " + table,
+        "ln -s /etc/passwd " + table + ".bad.1",
+        "mkdir " + table + ".bad.2",
+        "chmod 0666 " + table,
+        "flock -n " + folder + "/.lock true",
+        "exec 9<" + folder + "/.lock",
+    };
+    for (uid_t user : {kSecond, kFirst}) // the first user cannot change what the writer wrote either
+        for (const QByteArray& attack : attacks)
+            QVERIFY2(As(user, "{ " + attack + "; } 2>/dev/null") != 0, attack.constData());
+    QCOMPARE(Listing(), before);
+
+    // A lock the second user holds is none: the first user's record arrives at once.
+    const pid_t holder = Spawn({"/usr/bin/setpriv", "--reuid=60102", "--regid=60102", "--clear-groups", "--", "/bin/sh", "-c",
+                                "exec 2>/dev/null; exec flock " + folder + "/.lock sleep 30"});
+    QCOMPARE(As(kFirst, run + " 1 Alan 00 59"), int(kEntered));
+    ::kill(holder, SIGKILL);
+    Wait(holder);
+    QCOMPARE(As(kSecond, run + " 1 Bea 02 00"), int(kEntered));
+    QCOMPARE(Bytes(In(kTable)), FileOf(T({"Alan|00|:59", "Alice|01|:00", "Bea|02|:00", "Old|04|:00"})));
+    QCOMPARE(Owner(In(kTable)), QStringLiteral("0:%1 0664").arg(games));
+}
 
 VELMOR08_TEST_MAIN(WriterTest)
 #include "test_writer.moc"
