@@ -172,6 +172,7 @@ private slots:
     void gameOpenedEarlierKeepsTheOtherGamesRecord();
     void lockedFolderKeepsTheRecordInThePerUserFolder();
     void scoreFileThatIsAFolderIsNamed();
+    void foldersAtEveryCopyNameAreNamed();
     void keptRecordReachesTheSharedTable_data();
     void keptRecordReachesTheSharedTable();
     void lostRecordIsTold_data();
@@ -886,6 +887,26 @@ void ScoresTest::scoreFileThatIsAFolderIsNamed()
     testsupport::SaveAllTables(*form);
     QVERIFY(QFileInfo(SharedFile(1)).isDir());
     QCOMPARE(Bytes(SharedFile(0)), FileOf(T({})));
+}
+
+// A damaged table whose copy names are all taken by folders: the record is kept per user, and what
+// is said names that cause, not an unwritable folder.
+void ScoresTest::foldersAtEveryCopyNameAreNamed()
+{
+    Write(SharedFile(1), "damaged\r\n");
+    for (int copy = 0; copy < scores::kDamagedCopies; ++copy)
+        QVERIFY(QDir().mkpath(QString::fromStdString(rankrules::DamagedCopyName(SharedFile(1).toStdString(), copy))));
+    QTest::failOnWarning(kFallbackMessage);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("velmor08: %1 is damaged, and a folder stands where its copy is to be kept; ")
+                                                .arg(QRegularExpression::escape(SharedFile(1)))));
+    auto form = testsupport::LoadedWindow();
+    Finished(*form, 1, QStringLiteral("03"), QStringLiteral("07"));
+    testsupport::Dialogs().answers = {QStringLiteral("Ann")};
+    testsupport::EnterHighScore(*form);
+    QCOMPARE(Bytes(PerUserFile(1)), FileOf(T({"Ann|03|:07"})));
+    QCOMPARE(Bytes(SharedFile(1)), QByteArray("damaged\r\n"));
+    QCOMPARE(testsupport::Dialogs().messages, QStringList{});
 }
 
 // Why the shared folder is out of reach while a record is entered, and until when.
