@@ -33,6 +33,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizer build's leak check cannot stop a set-group-id process, which may not be traced.
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+#endif
+
 namespace {
 
 enum Status { kEntered, kNoPlace, kRefused, kBusy, kDiskFull, kNotAFile, kCopyBlocked, kNotSetUp, kFailed };
