@@ -14,7 +14,7 @@ namespace {
 // A vacant row shows its name in the player's language and is kept as "Name" in every language, so
 // that a table reads and writes the same whatever language the game speaks. Only a vacant row
 // (no time, or 00:00) is shown so: a player's name is shown and kept as it was typed.
-bool VacantTime(const Row& row) { return row.minutes.isEmpty() || TimeValue(row.minutes, row.seconds) == 0; }
+bool VacantTime(const Row& row) { return IsVacant({kVacantName, row.minutes, row.seconds}); }
 
 Table ReadColumn(const Chart& chart, int mode)
 {
