@@ -90,22 +90,45 @@ install(FILES ${CMAKE_SOURCE_DIR}/data/debian/copyright ${VELMOR08_DATA_OUT}/cha
               ${VELMOR08_DATA_OUT}/README.md.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# A direct install into the configured prefix (make install, as root) also sets up the shared score
-# folder as the package does; installs into another prefix or a staging folder leave it alone.
+# The score writer, in the package's private folder for programs. It is installed 0755; the
+# postinst (or a direct install as root, below) makes it set-group-id games once the folder is set up.
+install(TARGETS ${VELMOR08_WRITER_NAME} RUNTIME DESTINATION ${VELMOR08_INSTALL_WRITERDIR})
 install(CODE "
-  if(\"\$ENV{DESTDIR}\" STREQUAL \"\" AND CMAKE_INSTALL_PREFIX STREQUAL \"${CMAKE_INSTALL_PREFIX}\"
-     AND NOT IS_DIRECTORY \"${VELMOR08_SCORE_DIR}\")
-    file(MAKE_DIRECTORY \"${VELMOR08_SCORE_DIR}\")
-    if(IS_DIRECTORY \"${VELMOR08_SCORE_DIR}\")
-      file(CHMOD \"${VELMOR08_SCORE_DIR}\" DIRECTORY_PERMISSIONS
-           OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_WRITE GROUP_EXECUTE
-           WORLD_READ WORLD_WRITE WORLD_EXECUTE)
-      message(STATUS \"Shared score folder: ${VELMOR08_SCORE_DIR}\")
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VELMOR08_INSTALL_WRITERDIR}/${VELMOR08_WRITER_NAME}\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+")
+
+# A direct install into the configured prefix also sets up the shared score folder: as root where
+# the games group exists, as the package does (data/debian/score-folder.sh); otherwise, as before,
+# a missing folder is made open to every player, who then write the tables themselves.
+set(VELMOR08_SCORE_FOLDER_SCRIPT ${CMAKE_SOURCE_DIR}/data/debian/score-folder.sh)
+install(CODE "
+  if(\"\$ENV{DESTDIR}\" STREQUAL \"\" AND CMAKE_INSTALL_PREFIX STREQUAL \"${CMAKE_INSTALL_PREFIX}\")
+    execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+    execute_process(COMMAND getent group games RESULT_VARIABLE no_games OUTPUT_QUIET)
+    if(uid STREQUAL \"0\" AND no_games EQUAL 0)
+      execute_process(COMMAND sh \"${VELMOR08_SCORE_FOLDER_SCRIPT}\" \"${VELMOR08_SCORE_DIR}\"
+                              \"${CMAKE_INSTALL_PREFIX}/${VELMOR08_INSTALL_WRITERDIR}/${VELMOR08_WRITER_NAME}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+      message(STATUS \"Shared score folder, written by the set-group-id score writer: ${VELMOR08_SCORE_DIR}\")
+    elseif(NOT IS_DIRECTORY \"${VELMOR08_SCORE_DIR}\")
+      file(MAKE_DIRECTORY \"${VELMOR08_SCORE_DIR}\")
+      if(IS_DIRECTORY \"${VELMOR08_SCORE_DIR}\")
+        file(CHMOD \"${VELMOR08_SCORE_DIR}\" DIRECTORY_PERMISSIONS
+             OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_WRITE GROUP_EXECUTE
+             WORLD_READ WORLD_WRITE WORLD_EXECUTE)
+        message(STATUS \"Shared score folder: ${VELMOR08_SCORE_DIR}\")
+      endif()
     endif()
   endif()
 ")
 
 # The Debian package.
+file(READ ${VELMOR08_SCORE_FOLDER_SCRIPT} VELMOR08_SCORE_FOLDER_SH)
+set(VELMOR08_INSTALLED_WRITER /usr/${VELMOR08_INSTALL_WRITERDIR}/${VELMOR08_WRITER_NAME})
 configure_file(${CMAKE_SOURCE_DIR}/data/debian/postinst.in ${VELMOR08_DATA_OUT}/debian/postinst @ONLY
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 configure_file(${CMAKE_SOURCE_DIR}/data/debian/postrm.in ${VELMOR08_DATA_OUT}/debian/postrm @ONLY

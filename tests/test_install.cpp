@@ -144,7 +144,7 @@ private slots:
     // translation for each .ts. Nothing goes outside the prefix.
     void installedFiles()
     {
-        QStringList expected = {QStringLiteral("games/velmor08"),
+        QStringList expected = {QStringLiteral("games/velmor08"), QStringLiteral("lib/games/velmor08/velmor08-score-writer"),
                                 QStringLiteral("share/applications/%1.desktop").arg(appId_),
                                 QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId_),
                                 QStringLiteral("share/man/man6/velmor08.6.gz"),
@@ -163,6 +163,10 @@ private slots:
         expected.sort();
         QCOMPARE(found, expected);
         QVERIFY(QFileInfo(Installed(QStringLiteral("games/velmor08"))).isExecutable());
+        // Installed into a prefix without the package's set-up, the writer has no privilege.
+        const QFileInfo writer(Installed(QStringLiteral("lib/games/velmor08/velmor08-score-writer")));
+        QVERIFY(writer.isExecutable());
+        QCOMPARE(writer.permissions() & QFileDevice::WriteOther, QFileDevice::Permissions());
     }
 
     // The executable is hardened as Debian builds its packages. hardening-check cannot tell the
@@ -177,13 +181,15 @@ private slots:
         const QStringList optimised = {QStringLiteral("Release"), QStringLiteral("RelWithDebInfo"), QStringLiteral("MinSizeRel")};
         if (!optimised.contains(CacheValue(QStringLiteral("CMAKE_BUILD_TYPE"))))
             QSKIP("the checked functions need an optimised build");
-        const Run check = RunTool(QStringLiteral("hardening-check"),
-                                  {QStringLiteral("--nofortify"), QStringLiteral("--nocfprotection"),
-                                   Installed(QStringLiteral("games/velmor08"))});
-        QVERIFY2(check.exitCode == 0, qPrintable(check.output));
-        for (const char* property : {"Position Independent Executable: yes", "Stack protected: yes",
-                                     "Read-only relocations: yes", "Immediate binding: yes"})
-            QVERIFY2(check.output.contains(QLatin1String(property)), qPrintable(check.output));
+        for (const char* program : {"games/velmor08", "lib/games/velmor08/velmor08-score-writer"}) {
+            const Run check = RunTool(QStringLiteral("hardening-check"),
+                                      {QStringLiteral("--nofortify"), QStringLiteral("--nocfprotection"),
+                                       Installed(QLatin1String(program))});
+            QVERIFY2(check.exitCode == 0, qPrintable(check.output));
+            for (const char* property : {"Position Independent Executable: yes", "Stack protected: yes",
+                                         "Read-only relocations: yes", "Immediate binding: yes"})
+                QVERIFY2(check.output.contains(QLatin1String(property)), qPrintable(check.output));
+        }
 
         QFile commands(kBuildDir + QStringLiteral("/compile_commands.json"));
         QVERIFY(commands.open(QIODevice::ReadOnly));
@@ -191,7 +197,8 @@ private slots:
         int gameSources = 0;
         for (const QJsonValue& entry : entries) {
             const QString file = QDir::cleanPath(entry[QStringLiteral("file")].toString());
-            if (!file.startsWith(kSourceDir + QStringLiteral("/src/")) && !file.startsWith(kSourceDir + QStringLiteral("/app/")))
+            if (!file.startsWith(kSourceDir + QStringLiteral("/src/")) && !file.startsWith(kSourceDir + QStringLiteral("/app/"))
+                && !file.startsWith(kSourceDir + QStringLiteral("/writer/")))
                 continue;
             ++gameSources;
             const QString command = entry[QStringLiteral("command")].toString();

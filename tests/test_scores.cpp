@@ -2,6 +2,7 @@
 #include "platform/testing.h"
 #include "scores/testing.h"
 #include "testsupport.h"
+#include "rankingcases.h"
 
 #include "game/game.h"
 #include "platform/folderlock.h"
@@ -24,6 +25,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using rankingcases::R;
+using rankingcases::T;
+using rankingcases::Texts;
 using scores::Row;
 using scores::Table;
 
@@ -32,27 +36,6 @@ namespace {
 const QString kNoPrompt;
 const QRegularExpression kFallbackMessage(QStringLiteral("cannot write the score folder"));
 
-// Rows are written "name|minutes|seconds"; a table is padded with vacant rows that hold a time.
-Row R(const QString& text)
-{
-    const QStringList parts = text.split(QLatin1Char('|'));
-    return {parts.value(0), parts.value(1), parts.value(2)};
-}
-Table T(const QStringList& rows)
-{
-    Table table;
-    table.fill(R(QStringLiteral("Name|00|:00")));
-    for (int i = 0; i < rows.size(); ++i)
-        table[i] = R(rows[i]);
-    return table;
-}
-QStringList Texts(const Table& table)
-{
-    QStringList texts;
-    for (const Row& row : table)
-        texts << row.name + QLatin1Char('|') + row.minutes + QLatin1Char('|') + row.seconds;
-    return texts;
-}
 const QStringList kInitialColumn(9, QStringLiteral("Name||"));
 
 QStringList Column(const frmMain& form, int mode)
@@ -189,6 +172,7 @@ private slots:
     void gameOpenedEarlierKeepsTheOtherGamesRecord();
     void lockedFolderKeepsTheRecordInThePerUserFolder();
     void scoreFileThatIsAFolderIsNamed();
+    void foldersAtEveryCopyNameAreNamed();
     void keptRecordReachesTheSharedTable_data();
     void keptRecordReachesTheSharedTable();
     void lostRecordIsTold_data();
@@ -247,70 +231,7 @@ void ScoresTest::timeValue()
     QCOMPARE(scores::TimeValue(minutes, seconds), value);
 }
 
-void ScoresTest::ranking_data()
-{
-    QTest::addColumn<QStringList>("table");
-    QTest::addColumn<QString>("minutes");
-    QTest::addColumn<QString>("seconds");
-    QTest::addColumn<int>("rank");
-    QTest::addColumn<QString>("prompt");
-    QTest::addColumn<QStringList>("after"); // the table once "New" is entered at the rank
-
-    const QString vacant = QStringLiteral("Enter your Name.");
-    const QString taken = QStringLiteral("Enter your name.");
-    QStringList full;
-    for (int r = 1; r <= 9; ++r)
-        full << QStringLiteral("P%1|0%1|:00").arg(r);
-
-    QTest::newRow("first game of an empty table")
-        << QStringList{} << "03" << "07" << 1 << vacant << QStringList{"New|03|:07"};
-    QTest::newRow("slower than rank 1, rank 2 vacant")
-        << QStringList{"Ann|02|:00"} << "03" << "07" << 2 << vacant << QStringList{"Ann|02|:00", "New|03|:07"};
-    QTest::newRow("equal to rank 1 takes its place")
-        << QStringList{"Ann|03|:07"} << "03" << "07" << 1 << taken << QStringList{"New|03|:07", "Ann|03|:07"};
-    QTest::newRow("faster than rank 1")
-        << QStringList{"Ann|03|:07"} << "02" << "59" << 1 << taken << QStringList{"New|02|:59", "Ann|03|:07"};
-    QTest::newRow("3:10 against 2:00, 3:10, 4:00")
-        << QStringList{"A|02|:00", "B|03|:10", "C|04|:00"} << "03" << "10" << 2 << taken
-        << QStringList{"A|02|:00", "New|03|:10", "B|03|:10", "C|04|:00"};
-    QTest::newRow("full table beaten by nobody") << full << "10" << "00" << 0 << kNoPrompt << full;
-    QTest::newRow("equal to rank 9 of a full table drops the old rank 9")
-        << full << "09" << "00" << 9 << taken << full.mid(0, 8) + QStringList{"New|09|:00"};
-    QTest::newRow("new best of a full table drops rank 9")
-        << full << "00" << "30" << 1 << taken << QStringList{"New|00|:30"} + full.mid(0, 8);
-    QTest::newRow("a row named Name with 00:00 is vacant")
-        << QStringList{"Ann|01|:00", "Name|00|:00", "Bob|03|:00"} << "05" << "00" << 2 << vacant
-        << QStringList{"Ann|01|:00", "New|05|:00", "Name|00|:00", "Bob|03|:00"};
-    QTest::newRow("a row named Name that never held a time is vacant")
-        << QStringList{"Ann|01|:00", "Name||", "Bob|03|:00"} << "05" << "00" << 2 << vacant
-        << QStringList{"Ann|01|:00", "New|05|:00", "Name||", "Bob|03|:00"};
-    QTest::newRow("a player called Name keeps a faster time's rank")
-        << QStringList{"Ann|01|:00", "Name|02|:00", "Bob|03|:00"} << "05" << "00" << 4 << vacant
-        << QStringList{"Ann|01|:00", "Name|02|:00", "Bob|03|:00", "New|05|:00"};
-    QTest::newRow("a player called Name gives way to a faster time")
-        << QStringList{"Ann|01|:00", "Name|06|:06"} << "05" << "00" << 2 << taken
-        << QStringList{"Ann|01|:00", "New|05|:00", "Name|06|:06"};
-    QTest::newRow("the vacancy test is case-sensitive")
-        << QStringList{"name|01|:00", " Name|02|:00"} << "05" << "00" << 3 << vacant
-        << QStringList{"name|01|:00", " Name|02|:00", "New|05|:00"};
-    QTest::newRow("an empty name from a cancelled box keeps its rank")
-        << QStringList{"|01|:00"} << "05" << "00" << 2 << vacant << QStringList{"|01|:00", "New|05|:00"};
-    QTest::newRow("1:05 ranks below 0:59 and above 1:10")
-        << QStringList{"A|00|:59", "B|01|:10"} << "01" << "05" << 2 << taken
-        << QStringList{"A|00|:59", "New|01|:05", "B|01|:10"};
-    QTest::newRow("100:00 ranks below 99:59")
-        << QStringList{"A|99|:59", "B|100|:01"} << "100" << "00" << 2 << taken
-        << QStringList{"A|99|:59", "New|100|:00", "B|100|:01"};
-    QTest::newRow("328:00 ranks between 327:59 and 329:00")
-        << QStringList{"A|327|:59", "B|329|:00"} << "328" << "00" << 2 << taken
-        << QStringList{"A|327|:59", "New|328|:00", "B|329|:00"};
-    QTest::newRow("a row with no well-formed time is slower than the largest clock time")
-        << QStringList{"A|01|:00", "B|x1|:00", "C|02|:00"} << "546" << "07" << 2 << taken
-        << QStringList{"A|01|:00", "New|546|:07", "B|x1|:00", "C|02|:00"};
-    QTest::newRow("seconds without two digits are not a time")
-        << QStringList{"A|01|:00", "B|01|:7"} << "01" << "30" << 2 << taken
-        << QStringList{"A|01|:00", "New|01|:30", "B|01|:7"};
-}
+void ScoresTest::ranking_data() { rankingcases::Add(); }
 
 void ScoresTest::ranking()
 {
@@ -732,7 +653,8 @@ void ScoresTest::interruptedSaveKeepsOldFiles()
         Write(SharedFile(mode), FileOf(T({QStringLiteral("M%1|0%1|:00").arg(mode)})));
     Write(SharedFile(3), "damaged");
     auto form = testsupport::LoadedWindow();
-    for (const QString& name : QDir(testsupport::ScoreFolder()).entryList(QDir::Files))
+    // The folder's lock file, made by the load, is there before and after.
+    for (const QString& name : QDir(testsupport::ScoreFolder()).entryList(QDir::Files | QDir::Hidden))
         before[name] = Bytes(testsupport::ScoreFolder() + QLatin1Char('/') + name);
 
     for (int mode = 0; mode < 4; ++mode)
@@ -816,7 +738,8 @@ void ScoresTest::unwritableSharedFolderFallsBackToPerUserFolder()
     QCOMPARE(Bytes(PerUserFile(1)), expected);
     QVERIFY(QFile::exists(PerUserFile(0)));
 
-    // The next run reads the per-user files back.
+    // The next run reads the per-user files back, and says so once again.
+    QTest::ignoreMessage(QtWarningMsg, kFallbackMessage);
     auto next = testsupport::LoadedWindow();
     QCOMPARE(Column(*next, 1), Texts(T({"Ann|03|:07"})));
 
@@ -964,6 +887,26 @@ void ScoresTest::scoreFileThatIsAFolderIsNamed()
     testsupport::SaveAllTables(*form);
     QVERIFY(QFileInfo(SharedFile(1)).isDir());
     QCOMPARE(Bytes(SharedFile(0)), FileOf(T({})));
+}
+
+// A damaged table whose copy names are all taken by folders: the record is kept per user, and what
+// is said names that cause, not an unwritable folder.
+void ScoresTest::foldersAtEveryCopyNameAreNamed()
+{
+    Write(SharedFile(1), "damaged\r\n");
+    for (int copy = 0; copy < scores::kDamagedCopies; ++copy)
+        QVERIFY(QDir().mkpath(QString::fromStdString(rankrules::DamagedCopyName(SharedFile(1).toStdString(), copy))));
+    QTest::failOnWarning(kFallbackMessage);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("velmor08: %1 is damaged, and a folder stands where its copy is to be kept; ")
+                                                .arg(QRegularExpression::escape(SharedFile(1)))));
+    auto form = testsupport::LoadedWindow();
+    Finished(*form, 1, QStringLiteral("03"), QStringLiteral("07"));
+    testsupport::Dialogs().answers = {QStringLiteral("Ann")};
+    testsupport::EnterHighScore(*form);
+    QCOMPARE(Bytes(PerUserFile(1)), FileOf(T({"Ann|03|:07"})));
+    QCOMPARE(Bytes(SharedFile(1)), QByteArray("damaged\r\n"));
+    QCOMPARE(testsupport::Dialogs().messages, QStringList{});
 }
 
 // Why the shared folder is out of reach while a record is entered, and until when.

@@ -647,7 +647,7 @@ void ScoresWindowTest::recordKeptPerUserReachesTheSharedTable()
     QStringList arguments;
     QProcess holder;
     if (cause == QLatin1String("busy")) {
-        holder.start(QStringLiteral("bash"), {"-c", "exec 9<\"$0\"; flock 9; echo locked; exec sleep 600", shared});
+        holder.start(QStringLiteral("bash"), {"-c", "exec 9>>\"$0/.lock\"; flock 9; echo locked; exec sleep 600", shared});
         QVERIFY(holder.waitForReadyRead(kWait));
         QCOMPARE(holder.readLine().trimmed(), QByteArray("locked"));
     } else {

@@ -631,8 +631,20 @@ metalle</translation>
         <translation>ein anderes Spiel hielt den Bestzeitenordner gesperrt</translation>
     </message>
     <message>
-        <source>velmor08: cannot lock the score folder %1; keeping the high scores in %2</source>
-        <translation>velmor08: der Bestzeitenordner %1 lässt sich nicht sperren; die Bestzeiten bleiben in %2</translation>
+        <source>velmor08: %1 is damaged, and a folder stands where its copy is to be kept; keeping its high scores in %2</source>
+        <translation>velmor08: %1 ist beschädigt, und wo seine Kopie hingehört, steht ein Ordner; ihre Bestzeiten bleiben in %2</translation>
+    </message>
+    <message>
+        <source>damaged, and a folder stands where its copy is to be kept</source>
+        <translation>beschädigt, und wo seine Kopie hingehört, steht ein Ordner</translation>
+    </message>
+    <message>
+        <source>velmor08: the score folder %1 is not set up for the score writer; keeping the high scores in %2</source>
+        <translation>velmor08: der Bestzeitenordner %1 ist für das Bestzeitenprogramm nicht eingerichtet; die Bestzeiten bleiben in %2</translation>
+    </message>
+    <message>
+        <source>the score folder is not set up (reinstalling the game sets it up)</source>
+        <translation>der Bestzeitenordner ist nicht eingerichtet (eine Neuinstallation des Spiels richtet ihn ein)</translation>
     </message>
     <message>
         <source>velmor08: %1 is not a plain file; keeping its high scores in %2</source>

@@ -630,8 +630,20 @@
         <translation>otra partida mantuvo bloqueada la carpeta de puntuaciones</translation>
     </message>
     <message>
-        <source>velmor08: cannot lock the score folder %1; keeping the high scores in %2</source>
-        <translation>velmor08: no se puede bloquear la carpeta de puntuaciones %1; los mejores tiempos se guardan en %2</translation>
+        <source>velmor08: %1 is damaged, and a folder stands where its copy is to be kept; keeping its high scores in %2</source>
+        <translation>velmor08: %1 está dañado, y hay una carpeta donde debe guardarse su copia; sus mejores tiempos se guardan en %2</translation>
+    </message>
+    <message>
+        <source>damaged, and a folder stands where its copy is to be kept</source>
+        <translation>dañado, y hay una carpeta donde debe guardarse su copia</translation>
+    </message>
+    <message>
+        <source>velmor08: the score folder %1 is not set up for the score writer; keeping the high scores in %2</source>
+        <translation>velmor08: la carpeta de puntuaciones %1 no está preparada para el programa de puntuaciones; los mejores tiempos se guardan en %2</translation>
+    </message>
+    <message>
+        <source>the score folder is not set up (reinstalling the game sets it up)</source>
+        <translation>la carpeta de puntuaciones no está preparada (reinstalar el juego la prepara)</translation>
     </message>
     <message>
         <source>velmor08: %1 is not a plain file; keeping its high scores in %2</source>

@@ -630,8 +630,20 @@
         <translation>une autre partie a gardé le dossier des scores verrouillé</translation>
     </message>
     <message>
-        <source>velmor08: cannot lock the score folder %1; keeping the high scores in %2</source>
-        <translation>velmor08: impossible de verrouiller le dossier des scores %1&#xa0;; les meilleurs temps sont gardés dans %2</translation>
+        <source>velmor08: %1 is damaged, and a folder stands where its copy is to be kept; keeping its high scores in %2</source>
+        <translation>velmor08: %1 est endommagé, et un dossier occupe la place de sa copie&#xa0;; ses meilleurs temps sont gardés dans %2</translation>
+    </message>
+    <message>
+        <source>damaged, and a folder stands where its copy is to be kept</source>
+        <translation>endommagé, et un dossier occupe la place de sa copie</translation>
+    </message>
+    <message>
+        <source>velmor08: the score folder %1 is not set up for the score writer; keeping the high scores in %2</source>
+        <translation>velmor08: le dossier des scores %1 n’est pas préparé pour le programme des scores&#xa0;; les meilleurs temps sont gardés dans %2</translation>
+    </message>
+    <message>
+        <source>the score folder is not set up (reinstalling the game sets it up)</source>
+        <translation>le dossier des scores n’est pas préparé (réinstaller le jeu le prépare)</translation>
     </message>
     <message>
         <source>velmor08: %1 is not a plain file; keeping its high scores in %2</source>

@@ -630,8 +630,20 @@
         <translation>un’altra partita ha tenuto bloccata la cartella dei punteggi</translation>
     </message>
     <message>
-        <source>velmor08: cannot lock the score folder %1; keeping the high scores in %2</source>
-        <translation>velmor08: impossibile bloccare la cartella dei punteggi %1; i migliori tempi restano in %2</translation>
+        <source>velmor08: %1 is damaged, and a folder stands where its copy is to be kept; keeping its high scores in %2</source>
+        <translation>velmor08: %1 è danneggiato, e al posto della sua copia c’è una cartella; i suoi migliori tempi restano in %2</translation>
+    </message>
+    <message>
+        <source>damaged, and a folder stands where its copy is to be kept</source>
+        <translation>danneggiato, e al posto della sua copia c’è una cartella</translation>
+    </message>
+    <message>
+        <source>velmor08: the score folder %1 is not set up for the score writer; keeping the high scores in %2</source>
+        <translation>velmor08: la cartella dei punteggi %1 non è predisposta per il programma dei punteggi; i migliori tempi restano in %2</translation>
+    </message>
+    <message>
+        <source>the score folder is not set up (reinstalling the game sets it up)</source>
+        <translation>la cartella dei punteggi non è predisposta (reinstallare il gioco la predispone)</translation>
     </message>
     <message>
         <source>velmor08: %1 is not a plain file; keeping its high scores in %2</source>

@@ -630,8 +630,20 @@
         <translation>outro jogo manteve a pasta das pontuações bloqueada</translation>
     </message>
     <message>
-        <source>velmor08: cannot lock the score folder %1; keeping the high scores in %2</source>
-        <translation>velmor08: não é possível bloquear a pasta das pontuações %1; os melhores tempos ficam em %2</translation>
+        <source>velmor08: %1 is damaged, and a folder stands where its copy is to be kept; keeping its high scores in %2</source>
+        <translation>velmor08: %1 está danificado, e há uma pasta onde deve ficar a sua cópia; os seus melhores tempos ficam em %2</translation>
+    </message>
+    <message>
+        <source>damaged, and a folder stands where its copy is to be kept</source>
+        <translation>danificado, e há uma pasta onde deve ficar a sua cópia</translation>
+    </message>
+    <message>
+        <source>velmor08: the score folder %1 is not set up for the score writer; keeping the high scores in %2</source>
+        <translation>velmor08: a pasta das pontuações %1 não está preparada para o programa das pontuações; os melhores tempos ficam em %2</translation>
+    </message>
+    <message>
+        <source>the score folder is not set up (reinstalling the game sets it up)</source>
+        <translation>a pasta das pontuações não está preparada (reinstalar o jogo prepara-a)</translation>
     </message>
     <message>
         <source>velmor08: %1 is not a plain file; keeping its high scores in %2</source>

@@ -5,18 +5,37 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 namespace platform {
 namespace {
 constexpr std::chrono::milliseconds kPoll{10};
+
+// Opens the folder's lock file, making it when it is missing: never through a link, and only a
+// plain file. Any mode to open it will do for flock().
+int OpenLockFile(const QString& folder)
+{
+    const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(kLockFileName));
+    constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(path.constData(), kFlags);
+    if (fd < 0 && errno == ENOENT)
+        fd = ::open(path.constData(), kFlags | O_CREAT | O_EXCL, 0664);
+    if (fd < 0 && errno == EEXIST) // made by another game just now
+        fd = ::open(path.constData(), kFlags);
+    struct stat info {};
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
 } // namespace
 
 FolderLock::FolderLock(const QString& folder, std::chrono::milliseconds wait, Kind kind)
 {
-    // O_NOFOLLOW: a link put where the folder was is not locked through.
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = OpenLockFile(folder);
     if (fd < 0)
         return;
     const int operation = kind == Kind::Exclusive ? LOCK_EX : LOCK_SH;

@@ -1,12 +1,17 @@
 #pragma once
 // An advisory lock that every process writing files in one folder takes first: flock() on the
-// folder itself, so no lock file is needed, none can be planted, and nothing is left behind. The
-// system releases the lock when its holder ends in any way: a killed holder leaves no stale lock.
+// folder's lock file, kLockFileName in it. Where the package set the folder up, that file is only
+// the games group's to open, so no other user can hold the lock; elsewhere the first game to lock
+// the folder makes it. The system releases the lock when its holder ends in any way: a killed
+// holder leaves no stale lock.
 #include <QString>
 
 #include <chrono>
 
 namespace platform {
+
+// The name of the lock file in a locked folder; the score writer takes the same file.
+inline constexpr char kLockFileName[] = ".lock";
 
 class FolderLock {
 public:
@@ -16,7 +21,7 @@ public:
     enum class Status {
         Held,        // this process holds the lock
         Busy,        // another process held it for the whole wait
-        Unavailable, // the folder cannot be opened (missing, a link, no right to read it) or locked
+        Unavailable, // the lock file cannot be opened or made (no folder, no right, not a plain file)
     };
 
     // Waits at most `wait` for the lock, polling; never longer, so a stuck holder cannot hang us.

@@ -1,22 +1,23 @@
 #include "scores/folders.h"
 
 #include "platform/folderlock.h"
-#include "scores/ranking.h"
+#include "scores/kept.h"
 #include "scores/scorefile.h"
 #include "scores/testing.h"
+#include "scores/writes.h"
 
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -27,145 +28,52 @@ using platform::FolderLock;
 namespace scores {
 namespace {
 
-QString g_sharedFolder = QStringLiteral(VELMOR08_SCORE_DIR);
-std::chrono::milliseconds g_lockWait = kLockWait;
-QSet<QString> g_told; // each message goes to standard error once
+static_assert(std::string_view(platform::kLockFileName) == rankrules::kLockFileName);
+
+// Set by a test (scores/testing.h) in place of the installed places.
+std::optional<Places> g_testPlaces;
 
 // What the player is told, in the player's language.
 QString Tr(const char* text) { return QCoreApplication::translate("Scores", text); }
 
-QString PerUserFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 QString PathIn(const QString& folder, int mode) { return folder + QLatin1Char('/') + FileName(mode); }
 
-void TellOnce(const QString& message)
+Places InstalledPlaces()
 {
-    if (g_told.contains(message))
-        return;
-    g_told.insert(message);
-    qWarning().noquote() << message;
+    return {QStringLiteral(VELMOR08_SCORE_DIR), {},
+            QCoreApplication::applicationDirPath() + QStringLiteral("/" VELMOR08_WRITER_FROM_GAME), kLockWait};
 }
 
-void TellFallback()
+Places PlacesForRun()
 {
-    TellOnce(Tr(QT_TRANSLATE_NOOP("Scores",
-                                  "velmor08: cannot write the score folder %1; keeping the high scores in %2"))
-                 .arg(g_sharedFolder, PerUserFolder()));
+    Places places = g_testPlaces.value_or(InstalledPlaces());
+    places.perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return places;
 }
 
-void TellLost(const QString& path)
-{
-    TellOnce(Tr(QT_TRANSLATE_NOOP("Scores", "velmor08: cannot save the high scores to %1")).arg(path));
-}
+bool UsesWriter(const Places& places) { return IsSetGroupId(places.writer); }
 
-bool DiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
-
-// Why a write failed, as the player is told it after the name of the folder or file.
-QString CauseOf(int error)
+// Creates the shared folder when it is missing and can be, open to every player as a folder the
+// game writes itself must be (mode 0777): one made with the umask (by a game run as root, or before
+// any install) would leave every other player to a per-user folder of their own. A folder that
+// exists keeps the mode an administrator gave it. True when this user may write there.
+bool SharedFolderWritable(const Places& places)
 {
-    if (DiskFull(error))
-        return Tr(QT_TRANSLATE_NOOP("Scores", "the disk is full"));
-    if (error == EACCES || error == EPERM || error == EROFS)
-        return Tr(QT_TRANSLATE_NOOP("Scores", "cannot write the score folder"));
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// Creates a score folder when it is missing and can be. The shared folder is made open to every
-// player, as the package makes it (mode 0777): one made with the umask (by a game run as root, or
-// before any install) would leave every other player to a per-user folder of their own. A folder
-// that exists keeps the mode an administrator gave it.
-void MakeFolder(const QString& folder)
-{
-    if (folder != g_sharedFolder) {
-        QDir().mkpath(folder);
-        return;
-    }
-    if (QFileInfo::exists(folder))
-        return;
-    if (QDir().mkpath(folder))
+    const QString& folder = places.shared;
+    if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
         ::chmod(QFile::encodeName(folder).constData(), 0777);
+    return QFileInfo(folder).isDir() && ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
 }
 
-// Creates the shared folder when it is missing and can be; true when this user may write there.
-bool SharedFolderWritable()
-{
-    MakeFolder(g_sharedFolder);
-    return QFileInfo(g_sharedFolder).isDir()
-           && ::access(QFile::encodeName(g_sharedFolder).constData(), W_OK | X_OK) == 0;
-}
+// Whether rows reach the shared folder at all: through the writer, or written by the game.
+bool SharedReachable(const Places& places) { return UsesWriter(places) || SharedFolderWritable(places); }
 
 // Rows are kept for the shared folder only where the per-user folder is another one.
-bool KeepsPending() { return !PerUserFolder().isEmpty() && PerUserFolder() != g_sharedFolder; }
-QString PendingPath(int mode) { return PathIn(PerUserFolder(), mode) + QStringLiteral(".pending"); }
-QList<Row> Pending(int mode) { return KeepsPending() ? ReadPendingFile(PendingPath(mode)) : QList<Row>(); }
-
-bool Holds(const Table& table, const Row& row) { return std::find(table.begin(), table.end(), row) != table.end(); }
-
-// The folders a save tries, in this order.
-QStringList SaveFolders(bool sharedWritable)
+bool KeepsRows(const Places& places) { return !places.perUser.isEmpty() && places.perUser != places.shared; }
+QString KeptPath(const Places& places, int mode) { return PathIn(places.perUser, mode) + QStringLiteral(".pending"); }
+QList<KeptRow> Kept(const Places& places, int mode)
 {
-    QStringList folders;
-    if (sharedWritable)
-        folders << g_sharedFolder;
-    if (!PerUserFolder().isEmpty())
-        folders << PerUserFolder();
-    return folders;
-}
-
-// The rows this run entered in a mode that the folder's file does not hold yet.
-QList<EnteredRow*> NotYetIn(RunScores& run, int mode, const QString& folder)
-{
-    QList<EnteredRow*> rows;
-    for (EnteredRow& entered : run.entered[mode])
-        if (!entered.writtenTo.contains(folder))
-            rows << &entered;
-    return rows;
-}
-
-// The table as this run should see it: the whole file in the folder with the rows it does not
-// hold yet ranked in, or the column (which shows this run's rows) when the folder holds no whole
-// file. The rows kept per user by earlier runs (`pending`, for the shared folder) come first, as
-// they were entered first; one the table already holds is that record, brought here before.
-Table MergedView(const Table& column, RunScores& run, int mode, const QString& folder,
-                 const std::optional<Table>& onDisk, const QList<Row>& pending)
-{
-    Table table = onDisk ? *onDisk : column;
-    if (onDisk && run.timesFilled)
-        FillEmptyTimes(table);
-    for (const Row& row : pending)
-        if (!Holds(table, row))
-            table = MergeEntries(table, {row}, false);
-    if (onDisk)
-        for (const EnteredRow* entered : NotYetIn(run, mode, folder))
-            if (!(entered->pending && Holds(table, entered->row)))
-                table = MergeEntries(table, {entered->row}, false);
-    return table;
-}
-
-struct Saved {
-    enum Kind { Yes, NotAFile, Failed } kind = Yes;
-    int error = 0; // errno of a failed write
-};
-
-// Under the folder's lock: writes the mode's table, merged with the file as it stands now, into the
-// folder, unless the file already holds it. With `show`, the column then shows the saved table; a
-// copy kept in the per-user folder while the shared one is out of reach does not replace it.
-Saved SaveInto(Columns& columns, RunScores& run, int mode, const QString& folder, bool show,
-               const QList<Row>& pending)
-{
-    const QString path = PathIn(folder, mode);
-    const std::optional<Table> onDisk = ReadScoreFile(path);
-    const Table table = MergedView(columns[mode], run, mode, folder, onDisk, pending);
-    // Rewritten only when its bytes change: a new row, filled times, or a file in an older form.
-    int error = 0;
-    if (!FileHolds(path, table) && !WriteScoreFile(path, table, &error)) {
-        const QFileInfo info(path);
-        return {info.isDir() && !info.isSymLink() ? Saved::NotAFile : Saved::Failed, error};
-    }
-    for (EnteredRow* entered : NotYetIn(run, mode, folder))
-        entered->writtenTo << folder;
-    if (show)
-        columns[mode] = table;
-    return {};
+    return KeepsRows(places) ? ReadKeptFile(KeptPath(places, mode)) : QList<KeptRow>();
 }
 
 // The table without the rows (the first one equal to each), the rows below moving up.
@@ -181,151 +89,255 @@ Table Without(Table table, const QList<Row>& rows)
     return table;
 }
 
-// After a save, under the per-user folder's lock: the rows now in the shared table (`brought`)
-// leave the list of rows kept for it and the per-user table; the rows this run kept per user
-// because the shared folder did not take them join that list.
-void KeepPending(RunScores& run, const std::array<QList<Row>, kModes>& brought, std::chrono::milliseconds wait)
+QList<Row> RowsOf(const QList<KeptRow>& kept)
 {
-    const QString perUser = PerUserFolder();
-    std::unique_ptr<FolderLock> lock;
-    for (int mode = 0; mode < kModes; ++mode) {
-        QList<EnteredRow*> keep;
-        for (EnteredRow& entered : run.entered[mode])
-            if (!entered.pending && entered.writtenTo.contains(perUser) && !entered.writtenTo.contains(g_sharedFolder))
-                keep << &entered;
-        if (brought[mode].isEmpty() && keep.isEmpty())
-            continue;
-        if (!lock)
-            lock = std::make_unique<FolderLock>(perUser, wait);
-        if (!lock->held())
-            return; // the next save tries again; a row brought twice is recognised there
-        QList<Row> rows = ReadPendingFile(PendingPath(mode));
-        const QList<Row> before = rows;
-        for (const Row& row : brought[mode])
-            rows.removeOne(row);
-        for (const EnteredRow* entered : keep)
-            rows.append(entered->row);
-        // At most a table's worth: the one that would rank lowest (the slowest, and of equal times
-        // the one entered first) drops out.
-        while (rows.size() > kRanks) {
-            qsizetype slowest = 0;
-            for (qsizetype i = 1; i < rows.size(); ++i)
-                if (TimeValue(rows[i].minutes, rows[i].seconds) > TimeValue(rows[slowest].minutes, rows[slowest].seconds))
-                    slowest = i;
-            rows.removeAt(slowest);
-        }
-        if (rows != before && !WritePendingFile(PendingPath(mode), rows))
-            continue;
-        for (EnteredRow* entered : keep)
-            entered->pending = true;
-        if (brought[mode].isEmpty())
-            continue;
-        const QString path = PathIn(perUser, mode);
-        if (const std::optional<Table> table = ReadScoreFile(path)) {
-            const Table left = Without(*table, brought[mode]);
-            if (left != *table)
-                WriteScoreFile(path, left);
-        }
+    QList<Row> rows;
+    for (const KeptRow& k : kept)
+        rows << k.row;
+    return rows;
+}
+
+// The table a shared file starts from when there is none: the column, without the rows kept for
+// the shared folder and the rows no folder took yet, which are each entered there on their own.
+Table MissingBase(const Table& column, const RunScores& run, int mode)
+{
+    return Without(column, RowsOf(Kept(run.places, mode)) + run.unsaved[mode]);
+}
+
+// ---- what is said ----
+
+void Tell(RunScores& run, const QString& message)
+{
+    if (run.told.contains(message))
+        return;
+    run.told.insert(message);
+    qWarning().noquote() << message;
+}
+
+// What is said of each outcome: on standard error (the folder or file, then the per-user folder),
+// and to the player as the cause, after the name of the folder or file.
+struct Said {
+    const char* log;
+    const char* cause;
+    bool ofFile; // said of the table's file rather than of the folder
+};
+Said SaidOf(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Busy:
+        return {QT_TRANSLATE_NOOP("Scores", "velmor08: another game kept the score folder %1 locked; keeping the high scores in %2"),
+                QT_TRANSLATE_NOOP("Scores", "another game kept the score folder locked"), false};
+    case Outcome::DiskFull:
+        return {QT_TRANSLATE_NOOP("Scores", "velmor08: the disk of the score folder %1 is full; keeping the high scores in %2"),
+                QT_TRANSLATE_NOOP("Scores", "the disk is full"), false};
+    case Outcome::NotAFile:
+        return {QT_TRANSLATE_NOOP("Scores", "velmor08: %1 is not a plain file; keeping its high scores in %2"),
+                QT_TRANSLATE_NOOP("Scores", "not a plain file"), true};
+    case Outcome::CopyBlocked:
+        return {QT_TRANSLATE_NOOP("Scores", "velmor08: %1 is damaged, and a folder stands where its copy is to be kept; keeping its high scores in %2"),
+                QT_TRANSLATE_NOOP("Scores", "damaged, and a folder stands where its copy is to be kept"), true};
+    case Outcome::NotSetUp:
+        return {QT_TRANSLATE_NOOP("Scores", "velmor08: the score folder %1 is not set up for the score writer; keeping the high scores in %2"),
+                QT_TRANSLATE_NOOP("Scores", "the score folder is not set up (reinstalling the game sets it up)"), false};
+    default:
+        return {QT_TRANSLATE_NOOP("Scores", "velmor08: cannot write the score folder %1; keeping the high scores in %2"),
+                QT_TRANSLATE_NOOP("Scores", "cannot write the score folder"), false};
     }
 }
 
-// Saves the tables of the given modes, each into the first folder that takes it, and brings the
-// rows kept per user by earlier runs to the shared folder. `sharedOnly` (at the start): only those
-// rows, only into the shared folder, and nothing said when they cannot go there yet. Returns what
-// the player is to be told of a record that no folder took.
-QString SaveInFolders(Columns& columns, RunScores& run, QList<int> modes, std::chrono::milliseconds wait,
-                      bool sharedOnly = false)
+QString CauseOf(const Result& result)
 {
-    const bool sharedWritable = SharedFolderWritable();
-    if (!sharedWritable && sharedOnly)
-        return {};
-    QStringList causes; // why each folder did not take a table, for the player
-    const auto because = [&causes](const QString& where, const QString& cause) {
-        const QString line = Tr(QT_TRANSLATE_NOOP("Scores", "%1: %2.")).arg(where, cause);
-        if (!causes.contains(line))
-            causes << line;
-    };
-    if (!sharedWritable) {
-        TellFallback();
-        because(g_sharedFolder, Tr(QT_TRANSLATE_NOOP("Scores", "cannot write the score folder")));
-    }
-    std::array<QList<Row>, kModes> pending;
-    QList<int> sharedModes = modes;
-    if (sharedWritable && KeepsPending())
-        for (int mode = 0; mode < kModes; ++mode)
-            if (!(pending[mode] = ReadPendingFile(PendingPath(mode))).isEmpty() && !sharedModes.contains(mode))
-                sharedModes << mode;
-    std::array<QList<Row>, kModes> brought;
+    if (result.outcome == Outcome::Failed && result.error != 0)
+        return QString::fromLocal8Bit(std::strerror(result.error));
+    return Tr(SaidOf(result.outcome).cause);
+}
 
-    const QStringList folders = sharedOnly ? QStringList{g_sharedFolder} : SaveFolders(sharedWritable);
+// Says why the folder did not take the mode's table: on standard error when `log` (a shared
+// folder's trouble, once a run), and as a line of `causes` for the player.
+void Note(RunScores& run, QStringList& causes, const Result& result, const QString& folder, int mode, bool log)
+{
+    const Said said = SaidOf(result.outcome);
+    const QString where = said.ofFile ? PathIn(folder, mode) : folder;
+    if (log)
+        Tell(run, Tr(said.log).arg(where, run.places.perUser));
+    const QString line = Tr(QT_TRANSLATE_NOOP("Scores", "%1: %2.")).arg(where, CauseOf(result));
+    if (!causes.contains(line))
+        causes << line;
+}
+
+void TellLost(RunScores& run, int mode)
+{
+    Tell(run, Tr(QT_TRANSLATE_NOOP("Scores", "velmor08: cannot save the high scores to %1")).arg(PathIn(run.places.perUser, mode)));
+}
+
+// ---- writing rows ----
+
+TableFor Entering(const Row& row, const Table& ifMissing)
+{
+    return [row, ifMissing](const std::optional<Table>& onDisk) { return MergeEntries(onDisk.value_or(ifMissing), {row}, true); };
+}
+
+// Enters the row in the shared folder's table: by the writer where it is installed, else itself.
+Result EnterShared(const RunScores& run, int mode, const Row& row, const Table& ifMissing)
+{
+    const Places& places = run.places;
+    if (UsesWriter(places))
+        return RunWriter(places.writer, mode, row);
+    if (!SharedFolderWritable(places))
+        return {Outcome::NotWritable};
+    return WriteTable(places.shared, mode, Entering(row, ifMissing), places.lockWait);
+}
+
+// Lists the row for the shared folder in the side file, under the per-user folder's lock. At most a
+// table's worth: the one that would rank lowest (the slowest, and of equal times the one entered
+// first) drops out.
+void ListKept(const Places& places, int mode, const Row& row)
+{
+    const FolderLock lock(places.perUser, places.lockWait);
+    if (!lock.held())
+        return; // the row stays in the per-user table
+    QList<KeptRow> rows = ReadKeptFile(KeptPath(places, mode));
+    rows.append({row, NewKeptId(), -1});
+    while (rows.size() > kRanks) {
+        qsizetype slowest = 0;
+        for (qsizetype i = 1; i < rows.size(); ++i)
+            if (TimeValue(rows[i].row.minutes, rows[i].row.seconds)
+                > TimeValue(rows[slowest].row.minutes, rows[slowest].row.seconds))
+                slowest = i;
+        rows.removeAt(slowest);
+    }
+    WriteKeptFile(KeptPath(places, mode), rows);
+}
+
+// Keeps the row in the per-user table, listed for the shared folder.
+Result KeepPerUser(const RunScores& run, int mode, const Row& row, const Table& ifMissing)
+{
+    const Places& places = run.places;
+    if (places.perUser.isEmpty() || places.perUser == places.shared)
+        return {Outcome::NotWritable};
+    QDir().mkpath(places.perUser);
+    const Result result = WriteTable(places.perUser, mode, Entering(row, ifMissing), places.lockWait);
+    if (result.done() && KeepsRows(places))
+        ListKept(places, mode, row);
+    return result;
+}
+
+enum class Took { Shared, PerUser, Nothing };
+
+// Saves an entered row: in the shared folder, else kept per user. When neither took it, `causes`
+// says why.
+Took SaveRow(RunScores& run, int mode, const Row& row, const Table& before, QStringList& causes)
+{
+    const Result shared = EnterShared(run, mode, row, MissingBase(before, run, mode));
+    if (shared.done())
+        return Took::Shared;
+    Note(run, causes, shared, run.places.shared, mode, true);
+    const Result kept = KeepPerUser(run, mode, row, before);
+    if (kept.done())
+        return Took::PerUser;
+    Note(run, causes, kept, run.places.perUser, mode, false);
+    TellLost(run, mode);
+    return Took::Nothing;
+}
+
+// ---- bringing kept rows ----
+
+// Brings the mode's kept rows to the shared table, one at a time, in the order they were kept.
+// Before each is sent, the side file notes how many equal rows the table holds: should the game
+// end before the row leaves the list, the next one sees that it arrived.
+void BringKeptOfMode(const Table& column, RunScores& run, int mode)
+{
+    const Places& places = run.places;
+    const QString path = KeptPath(places, mode);
+    QList<KeptRow> kept = ReadKeptFile(path);
+    const Table ifMissing = Without(column, RowsOf(kept));
+    QList<Row> brought;
+    while (!kept.isEmpty()) {
+        KeptRow& next = kept.first();
+        const std::optional<Table> table = ReadScoreFile(PathIn(places.shared, mode));
+        if (!(table && Arrived(next, *table))) {
+            next.heldBefore = table ? CountIn(*table, next.row) : 0;
+            if (!WriteKeptFile(path, kept) || !EnterShared(run, mode, next.row, ifMissing).done())
+                break;
+        }
+        brought << next.row;
+        kept.removeFirst();
+    }
+    if (brought.isEmpty() || !WriteKeptFile(path, kept))
+        return;
+    // Now in the shared table, they leave the per-user one.
+    const QString perUserTable = PathIn(places.perUser, mode);
+    if (const std::optional<Table> table = ReadScoreFile(perUserTable))
+        if (const Table left = Without(*table, brought); left != *table)
+            WriteScoreFile(perUserTable, left);
+}
+
+void BringKept(const Columns& columns, RunScores& run, std::chrono::milliseconds wait)
+{
+    if (!KeepsRows(run.places) || !SharedReachable(run.places))
+        return;
+    const FolderLock lock(run.places.perUser, wait);
+    if (!lock.held())
+        return; // another game of this user brings them
+    for (int mode = 0; mode < kModes; ++mode)
+        BringKeptOfMode(columns[mode], run, mode);
+}
+
+// ---- whole tables, where the game writes them itself ----
+
+// Writes the mode's table into the first folder that takes it: the file as it stands (its empty
+// times filled after a completed game), or the column where there is none.
+void WriteWholeTable(Columns& columns, RunScores& run, int mode, const QStringList& folders)
+{
+    QStringList causes;
     for (const QString& folder : folders) {
-        const bool shared = folder == g_sharedFolder && sharedWritable;
-        const QList<int> todo = shared ? sharedModes : modes;
-        if (todo.isEmpty())
-            continue;
-        MakeFolder(folder);
-        const FolderLock lock(folder, wait);
-        if (lock.status() == FolderLock::Status::Busy) {
-            if (shared && !sharedOnly)
-                TellOnce(Tr(QT_TRANSLATE_NOOP("Scores",
-                                              "velmor08: another game kept the score folder %1 locked; keeping the high scores in %2"))
-                             .arg(folder, PerUserFolder()));
-            because(folder, Tr(QT_TRANSLATE_NOOP("Scores", "another game kept the score folder locked")));
-        }
-        if (lock.status() == FolderLock::Status::Unavailable) {
-            if (shared && !sharedOnly)
-                TellOnce(Tr(QT_TRANSLATE_NOOP("Scores",
-                                              "velmor08: cannot lock the score folder %1; keeping the high scores in %2"))
-                             .arg(folder, PerUserFolder()));
-            because(folder, Tr(QT_TRANSLATE_NOOP("Scores", "cannot write the score folder")));
-        }
-        if (!lock.held())
-            continue;
-        for (int mode : todo) {
-            const Saved saved = SaveInto(columns, run, mode, folder, folder == folders.first(),
-                                         shared ? pending[mode] : QList<Row>());
-            if (saved.kind == Saved::Yes) {
-                modes.removeAll(mode);
-                if (shared)
-                    brought[mode] = pending[mode];
-                continue;
-            }
-            if (saved.kind == Saved::NotAFile) {
-                if (shared)
-                    TellOnce(Tr(QT_TRANSLATE_NOOP("Scores",
-                                                  "velmor08: %1 is not a plain file; keeping its high scores in %2"))
-                                 .arg(PathIn(folder, mode), PerUserFolder()));
-                because(PathIn(folder, mode), Tr(QT_TRANSLATE_NOOP("Scores", "not a plain file")));
-                continue;
-            }
-            if (shared && DiskFull(saved.error))
-                TellOnce(Tr(QT_TRANSLATE_NOOP("Scores",
-                                              "velmor08: the disk of the score folder %1 is full; keeping the high scores in %2"))
-                             .arg(folder, PerUserFolder()));
-            else if (shared)
-                TellFallback();
-            because(folder, CauseOf(saved.error));
-        }
+        const bool shared = folder == run.places.shared;
+        const Table base = shared ? MissingBase(columns[mode], run, mode) : columns[mode];
+        const Result result = WriteTable(folder, mode, [&](const std::optional<Table>& onDisk) {
+            Table table = onDisk.value_or(base);
+            if (onDisk && run.timesFilled)
+                FillEmptyTimes(table);
+            return table;
+        }, run.places.lockWait);
+        if (result.done())
+            return;
+        Note(run, causes, result, folder, mode, shared);
     }
-    if (KeepsPending())
-        KeepPending(run, brought, wait);
-    if (sharedOnly)
-        return {};
+    TellLost(run, mode);
+}
 
-    // A record that neither folder took is lost with this run: the player is told why, once.
-    bool lost = false;
-    for (int mode : modes) {
-        TellLost(PathIn(PerUserFolder(), mode));
-        for (EnteredRow& entered : run.entered[mode]) {
-            if (entered.writtenTo.isEmpty() && !entered.toldLost) {
-                entered.toldLost = true;
-                lost = true;
+void WriteWholeTables(Columns& columns, RunScores& run)
+{
+    const Places& places = run.places;
+    QStringList folders;
+    if (SharedFolderWritable(places))
+        folders << places.shared;
+    else
+        Tell(run, Tr(SaidOf(Outcome::NotWritable).log).arg(places.shared, places.perUser));
+    if (!places.perUser.isEmpty() && QDir().mkpath(places.perUser))
+        folders << places.perUser;
+    for (int mode = 0; mode < kModes; ++mode)
+        WriteWholeTable(columns, run, mode, folders);
+}
+
+// ---- reading ----
+
+// Reads each mode's table from the first folder that holds a whole file of it, under the folders'
+// shared locks where they can be had, so no file is caught between the renames of a repair; a
+// game that holds a lock too long is read without it.
+void ReadTables(Columns& columns, const QStringList& folders, std::chrono::milliseconds wait)
+{
+    std::vector<std::unique_ptr<FolderLock>> locks;
+    for (const QString& folder : folders)
+        locks.push_back(std::make_unique<FolderLock>(folder, wait, FolderLock::Kind::Shared));
+    for (int mode = 0; mode < kModes; ++mode) {
+        for (const QString& folder : folders) {
+            if (const std::optional<Table> table = ReadScoreFile(PathIn(folder, mode))) {
+                columns[mode] = *table; // the column changes only once the whole file is in hand
+                break;
             }
         }
     }
-    if (!lost)
-        return {};
-    return Tr(QT_TRANSLATE_NOOP("Scores", "Your record could not be saved.\n%1")).arg(causes.join(QLatin1Char('\n')));
 }
 
 } // namespace
@@ -333,65 +345,102 @@ QString SaveInFolders(Columns& columns, RunScores& run, QList<int> modes, std::c
 void LoadTables(Columns& columns, RunScores& run)
 {
     run = {};
-    const bool sharedWritable = SharedFolderWritable();
-    if (!sharedWritable)
-        TellFallback();
+    run.places = PlacesForRun();
+    const Places& places = run.places;
+    const bool shared = SharedReachable(places);
+    if (!shared)
+        Tell(run, Tr(SaidOf(Outcome::NotWritable).log).arg(places.shared, places.perUser));
     // The folder the tables are written to comes first.
-    QStringList folders{g_sharedFolder};
-    const QString perUser = PerUserFolder();
-    if (!perUser.isEmpty()) {
-        if (sharedWritable)
-            folders.append(perUser);
+    QStringList folders{places.shared};
+    if (!places.perUser.isEmpty()) {
+        if (shared)
+            folders.append(places.perUser);
         else
-            folders.prepend(perUser);
+            folders.prepend(places.perUser);
     }
-    // Read under the folders' shared locks (where they can be had), so no file is caught between
-    // the renames of a repair; a game that holds a lock too long is read without it.
-    // The start waits less for it than a save does.
-    const auto wait = std::min(g_lockWait, std::chrono::milliseconds(500));
-    {
-        std::vector<std::unique_ptr<FolderLock>> locks;
-        for (const QString& folder : folders)
-            locks.push_back(std::make_unique<FolderLock>(folder, wait, FolderLock::Kind::Shared));
-        for (int mode = 0; mode < kModes; ++mode) {
-            for (const QString& folder : folders) {
-                if (const std::optional<Table> table = ReadScoreFile(PathIn(folder, mode))) {
-                    // The column changes only once the whole file is in hand.
-                    columns[mode] = *table;
-                    break;
-                }
-            }
+    // The start waits less for a lock than a save does.
+    const auto wait = std::min(places.lockWait, std::chrono::milliseconds(500));
+    ReadTables(columns, folders, wait);
+    if (!shared)
+        return;
+    // Rows an earlier run kept per user go to the shared table now, if the lock can be had soon.
+    BringKept(columns, run, wait);
+    for (int mode = 0; mode < kModes; ++mode)
+        columns[mode] = CurrentTable(columns[mode], run, mode);
+}
+
+QString EnterRow(Columns& columns, RunScores& run, int mode, const Row& row)
+{
+    run.timesFilled = true;
+    run.entered[mode] << row;
+    const Table before = columns[mode];
+    QStringList causes;
+    const Took took = SaveRow(run, mode, row, before, causes);
+    // The table as it is now where the row went; a row kept elsewhere is shown in the column.
+    columns[mode] = took == Took::Shared ? CurrentTable(before, run, mode) : MergeEntries(before, {row}, false);
+    if (took != Took::Nothing)
+        return {};
+    run.unsaved[mode] << row;
+    return Tr(QT_TRANSLATE_NOOP("Scores", "Your record could not be saved.\n%1")).arg(causes.join(QLatin1Char('\n')));
+}
+
+void SaveTables(Columns& columns, RunScores& run)
+{
+    // A row no folder took is tried again; the player was told of it when it was entered.
+    for (int mode = 0; mode < kModes; ++mode) {
+        const Table before = MissingBase(columns[mode], run, mode);
+        const QList<Row> rows = std::exchange(run.unsaved[mode], {});
+        for (const Row& row : rows) {
+            QStringList causes;
+            if (SaveRow(run, mode, row, before, causes) == Took::Nothing)
+                run.unsaved[mode] << row;
         }
     }
-    // Rows an earlier run kept per user go to the shared table now, if its lock can be had soon.
-    if (sharedWritable)
-        SaveInFolders(columns, run, {}, wait, true);
+    if (!UsesWriter(run.places))
+        WriteWholeTables(columns, run);
+    BringKept(columns, run, run.places.lockWait);
+    for (int mode = 0; mode < kModes; ++mode)
+        columns[mode] = CurrentTable(columns[mode], run, mode);
 }
 
-QString SaveTables(Columns& columns, RunScores& run, const QList<int>& modes)
+Table CurrentTable(const Table& column, const RunScores& run, int mode)
 {
-    return SaveInFolders(columns, run, modes, g_lockWait);
-}
-
-Table CurrentTable(const Table& column, RunScores& run, int mode)
-{
-    const QStringList folders = SaveFolders(SharedFolderWritable());
-    if (folders.isEmpty())
+    const Places& places = run.places;
+    const bool shared = SharedReachable(places);
+    const QString folder = shared ? places.shared : places.perUser;
+    const std::optional<Table> onDisk = folder.isEmpty() ? std::nullopt : ReadScoreFile(PathIn(folder, mode));
+    if (!onDisk)
         return column;
-    return MergedView(column, run, mode, folders[0], ReadScoreFile(PathIn(folders[0], mode)),
-                      folders[0] == g_sharedFolder ? Pending(mode) : QList<Row>());
+    Table table = *onDisk;
+    if (run.timesFilled)
+        FillEmptyTimes(table);
+    QList<Row> notYetThere = run.unsaved[mode];
+    if (shared)
+        for (const KeptRow& kept : Kept(places, mode))
+            if (!Arrived(kept, *onDisk))
+                notYetThere << kept.row;
+    return MergeEntries(table, notYetThere, false);
 }
 
-QStringList TableFolders() { return {g_sharedFolder, PerUserFolder()}; }
+QStringList TableFolders()
+{
+    const Places places = PlacesForRun();
+    return {places.shared, places.perUser};
+}
 
 } // namespace scores
 
 namespace scores::testing {
-void UseScoreFolder(const QString& folder)
+namespace {
+Places& TestPlaces()
 {
-    g_sharedFolder = folder;
-    g_told.clear();
+    if (!g_testPlaces) // no writer unless the test hands one in
+        g_testPlaces = Places{QStringLiteral(VELMOR08_SCORE_DIR), {}, {}, kLockWait};
+    return *g_testPlaces;
 }
+} // namespace
 
-void UseLockWait(std::chrono::milliseconds wait) { g_lockWait = wait; }
+void UseScoreFolder(const QString& folder) { TestPlaces().shared = folder; }
+void UseLockWait(std::chrono::milliseconds wait) { TestPlaces().lockWait = wait; }
+void UseWriter(const QString& writer) { TestPlaces().writer = writer; }
 } // namespace scores::testing

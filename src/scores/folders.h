@@ -1,66 +1,76 @@
 #pragma once
-// Where the tables are kept: the folder, lock and file policy. Works on tables as texts; the score
-// columns are the name entry's (scores/highscores.h).
+// Where the tables are kept: the one boundary between the game's score columns and the files.
+// Load the four tables, enter a row, bring the rows kept per user, and say what could not be
+// saved; the folder, lock and file policy stays behind it.
 //
-// The files live in one folder shared by all users (VELMOR08_SCORE_DIR at build time), created when
-// it is missing and can be. Where this user cannot write there, the tables are kept in the per-user
-// application data folder instead and that is said once on standard error. The folder the tables
-// are written to is read first; the other one is read when a file is not whole or not there.
+// The files live in one folder shared by all users (VELMOR08_SCORE_DIR at build time). Where the
+// package set it up, only its set-group-id score writer changes them: the game reads them, and
+// hands every row for them to the writer. Elsewhere (a build tree, an install without root) the
+// game writes them itself, creating the folder when it is missing and can be. Where this user
+// cannot write there, the tables are kept in the per-user application data folder instead and
+// that is said once a run on standard error. The folder the tables are written to is read first;
+// the other one is read when a file is not whole or not there.
 //
-// A row kept per user because the shared folder was out of reach (busy, full, not writable) is
-// listed in a file beside the per-user table (br548.txt.pending for br548.txt). A later run of the
-// user brings it to the shared table at its start, when it can have the lock at once, or at its
-// next save there; a row the shared table already holds is that record brought before, so none is
-// entered twice. Once brought, it leaves the list and the per-user table.
+// A row that could not reach the shared folder (busy, full, not writable) is kept in the per-user
+// table and listed for the shared folder (scores/kept.h). A later run of the user brings it there
+// at its start, when the lock can be had soon, or at its end.
 //
 // Several games may share a folder at once. Every write takes the folder's lock, reads the file as
-// it stands now and ranks this run's new rows into it, so a row another game wrote is never lost
-// to a game that loaded its tables earlier; a table this run did not change is not written.
+// it stands now and ranks the row into it, so a row another game wrote is never lost to a game
+// that loaded its tables earlier.
 #include "scores/ranking.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
-#include <QStringList>
 
 #include <array>
 #include <chrono>
 
 namespace scores {
 
-// What a run has done to the tables beyond what their files held: the rows it entered, each with
-// the folders whose file already has it, and whether a completed game filled the empty times.
-struct EnteredRow {
-    Row row;
-    QStringList writtenTo;
-    bool pending = false;  // listed in this user's file of rows kept for the shared folder
-    bool toldLost = false; // the player was told that it could not be saved
+// How long a save waits for another game to release the folder's lock before it keeps the row
+// in the per-user folder instead.
+constexpr std::chrono::milliseconds kLockWait{3000};
+
+// Where a run keeps its tables.
+struct Places {
+    QString shared;  // the folder all players share
+    QString perUser; // this user's folder; empty when there is none
+    QString writer;  // the score writer; used when it is installed set-group-id
+    std::chrono::milliseconds lockWait = kLockWait;
 };
+
+// What one run has done beyond what the files hold.
 struct RunScores {
-    std::array<QList<EnteredRow>, kModes> entered;
-    bool timesFilled = false;
+    Places places;
+    bool timesFilled = false;                // a completed game filled the empty times
+    std::array<QList<Row>, kModes> entered; // the rows entered in this run
+    std::array<QList<Row>, kModes> unsaved; // entered rows that no folder took yet
+    QSet<QString> told;                      // what was said on standard error
 };
 
 // The four tables as the score columns show them, mode 0 first.
 using Columns = std::array<Table, kModes>;
-
-// How long a save waits for another game to release the folder's lock before it keeps the tables
-// in the per-user folder instead.
-constexpr std::chrono::milliseconds kLockWait{3000};
 
 // Starts `run` afresh and reads each mode's table from the first folder that holds a whole file of
 // it; a mode whose files are missing or damaged keeps its column. Then brings the rows earlier runs
 // kept per user to the shared table, when its lock can be had soon.
 void LoadTables(Columns& columns, RunScores& run);
 
-// Writes the tables of the modes into the first folder that takes each, merged with the file as it
-// stands, and brings the rows kept per user to the shared folder; the columns then show what the
-// folder the tables go to holds. Returns what the player is to be told when a record entered in
-// this run could be saved nowhere (once per record), else an empty text.
-QString SaveTables(Columns& columns, RunScores& run, const QList<int>& modes);
+// Enters the row in the mode's table: in the shared folder, else kept per user. The column then
+// shows the table with the row. Returns what the player is to be told when no folder took the
+// record, else an empty text.
+QString EnterRow(Columns& columns, RunScores& run, int mode, const Row& row);
 
-// The mode's table as the folder it is written to holds it now, with this run's rows and the rows
-// kept per user ranked in; the column when that folder holds no whole file.
-Table CurrentTable(const Table& column, RunScores& run, int mode);
+// At the end of a run: tries again the rows no folder took, writes the tables where the game
+// writes them itself (the first run creates the files; a completed game fills the empty times),
+// and brings the rows kept per user.
+void SaveTables(Columns& columns, RunScores& run);
+
+// The mode's table as the folder it is written to holds it now, with the rows kept per user ranked
+// in; the column when that folder holds no whole file.
+Table CurrentTable(const Table& column, const RunScores& run, int mode);
 
 // The folders that can hold the tables: the shared one, then the per-user one (empty when the
 // platform has none).

@@ -14,7 +14,7 @@ namespace {
 // A vacant row shows its name in the player's language and is kept as "Name" in every language, so
 // that a table reads and writes the same whatever language the game speaks. Only a vacant row
 // (no time, or 00:00) is shown so: a player's name is shown and kept as it was typed.
-bool VacantTime(const Row& row) { return row.minutes.isEmpty() || TimeValue(row.minutes, row.seconds) == 0; }
+bool VacantTime(const Row& row) { return IsVacant({kVacantName, row.minutes, row.seconds}); }
 
 Table ReadColumn(const Chart& chart, int mode)
 {
@@ -55,16 +55,6 @@ void ShowColumns(Chart& chart, const Columns& before, const Columns& after)
             WriteColumn(chart, mode, after[mode]);
 }
 
-void Save(Chart& chart, RunScores& run, const QList<int>& modes)
-{
-    const Columns before = ReadColumns(chart);
-    Columns columns = before;
-    const QString lost = SaveTables(columns, run, modes);
-    ShowColumns(chart, before, columns);
-    if (!lost.isEmpty())
-        platform::MsgBox(lost);
-}
-
 } // namespace
 
 void LoadAllTables(Chart& chart, RunScores& run)
@@ -75,7 +65,13 @@ void LoadAllTables(Chart& chart, RunScores& run)
     ShowColumns(chart, before, columns);
 }
 
-void SaveAllTables(Chart& chart, RunScores& run) { Save(chart, run, {0, 1, 2, 3}); }
+void SaveAllTables(Chart& chart, RunScores& run)
+{
+    const Columns before = ReadColumns(chart);
+    Columns columns = before;
+    SaveTables(columns, run);
+    ShowColumns(chart, before, columns);
+}
 
 void ShowTableOnDisk(Chart& chart, RunScores& run, int mode)
 {
@@ -97,11 +93,13 @@ void EnterHighScore(Chart& chart, RunScores& run, int mode)
     if (mode < 0 || mode >= kModes)
         return;
     // Another game may have entered rows since this one loaded: rank against the file as it is.
-    WriteColumn(chart, mode, CurrentTable(ReadColumn(chart, mode), run, mode));
-    Table table = ReadColumn(chart, mode);
+    const Columns before = ReadColumns(chart);
+    Columns columns = before;
+    columns[mode] = CurrentTable(columns[mode], run, mode);
+    ShowColumns(chart, before, columns);
     const QString minutes = chart.lblMin->caption();
     const QString seconds = chart.lblSec->caption();
-    const Place place = FindPlace(table, TimeValue(minutes, seconds));
+    const Place place = FindPlace(columns[mode], TimeValue(minutes, seconds));
     if (place.rank == 0)
         return;
 
@@ -109,11 +107,11 @@ void EnterHighScore(Chart& chart, RunScores& run, int mode)
     // that line can hold, so it always reads back.
     const QString name =
         OneLine(platform::InputBox(place.prompt, QCoreApplication::translate("Scores", "High Score"), kMaxNameBytes));
-    const Row row{name, minutes, QLatin1Char(':') + seconds};
-    InsertAt(table, place.rank, row);
-    WriteColumn(chart, mode, table);
-    run.entered[mode].append({row, {}});
-    Save(chart, run, {mode});
+    const Columns shown = ReadColumns(chart);
+    const QString lost = EnterRow(columns, run, mode, {name, minutes, QLatin1Char(':') + seconds});
+    ShowColumns(chart, shown, columns);
+    if (!lost.isEmpty())
+        platform::MsgBox(lost);
 }
 
 } // namespace scores

@@ -13,7 +13,7 @@ namespace scores {
 using chart::Chart;
 
 // After a completed game: rank the finishing time against the table as it stands on disk, ask for
-// a name, enter the row and save its table at once, so that the record outlives a run that ends
+// a name, and enter the row in its file at once, so that the record outlives a run that ends
 // without a clean close. `mode` is the active GameMode, or -1 when no game is on (the empty times
 // are filled all the same). A record that no folder takes is told to the player.
 void EnterHighScore(Chart& chart, RunScores& run, int mode);

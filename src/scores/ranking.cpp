@@ -4,29 +4,32 @@
 
 namespace scores {
 namespace {
-// Far beyond any clock, small enough that minutes * 100 + 99 cannot overflow.
-constexpr qint64 kMostMinutes = 1'000'000'000'000'000;
-
-bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+std::string Utf8(const QString& text) { return text.toStdString(); }
+QString Text(const std::string& utf8) { return QString::fromStdString(utf8); }
 } // namespace
+
+rankrules::Row ToRules(const Row& row) { return {Utf8(row.name), Utf8(row.minutes), Utf8(row.seconds)}; }
+Row FromRules(const rankrules::Row& row) { return {Text(row.name), Text(row.minutes), Text(row.seconds)}; }
+
+rankrules::Table ToRules(const Table& table)
+{
+    rankrules::Table rules;
+    for (int r = 0; r < kRanks; ++r)
+        rules[r] = ToRules(table[r]);
+    return rules;
+}
+
+Table FromRules(const rankrules::Table& rules)
+{
+    Table table;
+    for (int r = 0; r < kRanks; ++r)
+        table[r] = FromRules(rules[r]);
+    return table;
+}
 
 qint64 TimeValue(const QString& minutes, const QString& seconds)
 {
-    if (minutes.isEmpty() || seconds.size() < 2)
-        return kNotATime;
-    qint64 value = 0;
-    for (QChar c : minutes) {
-        if (!IsDigit(c))
-            return kNotATime;
-        value = value * 10 + (c.unicode() - u'0');
-        if (value > kMostMinutes)
-            return kNotATime;
-    }
-    const QChar tens = seconds[seconds.size() - 2];
-    const QChar ones = seconds[seconds.size() - 1];
-    if (!IsDigit(tens) || !IsDigit(ones))
-        return kNotATime;
-    return value * 100 + (tens.unicode() - u'0') * 10 + (ones.unicode() - u'0');
+    return rankrules::TimeValue(Utf8(minutes), Utf8(seconds));
 }
 
 void FillEmptyTimes(Table& table)
@@ -39,22 +42,15 @@ void FillEmptyTimes(Table& table)
     }
 }
 
-bool IsVacant(const Row& row)
-{
-    return row.name == kVacantName && (row.minutes.isEmpty() || TimeValue(row.minutes, row.seconds) == 0);
-}
+bool IsVacant(const Row& row) { return rankrules::IsVacant(ToRules(row)); }
 
 Place FindPlace(const Table& table, qint64 finishingTime)
 {
-    for (int rank = 1; rank <= kRanks; ++rank) {
-        const Row& row = table[rank - 1];
-        if (IsVacant(row))
-            return {rank, QCoreApplication::translate("Scores", "Enter your Name.")};
-        // An equal older time gives up its rank to the new one.
-        if (TimeValue(row.minutes, row.seconds) >= finishingTime)
-            return {rank, QCoreApplication::translate("Scores", "Enter your name.")};
-    }
-    return {};
+    const rankrules::Place place = rankrules::FindPlace(ToRules(table), finishingTime);
+    if (place.rank == 0)
+        return {};
+    return {place.rank, place.vacant ? QCoreApplication::translate("Scores", "Enter your Name.")
+                                     : QCoreApplication::translate("Scores", "Enter your name.")};
 }
 
 void InsertAt(Table& table, int rank, const Row& row)
@@ -66,12 +62,10 @@ void InsertAt(Table& table, int rank, const Row& row)
 
 Table MergeEntries(Table table, const QList<Row>& entries, bool fillTimes)
 {
-    if (fillTimes)
-        FillEmptyTimes(table);
+    std::vector<rankrules::Row> rows;
     for (const Row& entry : entries)
-        if (const Place place = FindPlace(table, TimeValue(entry.minutes, entry.seconds)); place.rank != 0)
-            InsertAt(table, place.rank, entry);
-    return table;
+        rows.push_back(ToRules(entry));
+    return FromRules(rankrules::MergeEntries(ToRules(table), rows, fillTimes));
 }
 
 } // namespace scores

@@ -1,5 +1,8 @@
 #pragma once
-// The ranking rules of the high-score tables, as pure functions over the texts of a table.
+// The ranking rules of the high-score tables over the texts of a table as the game holds them.
+// The rules themselves are rankrules/rules.h, which the score writer uses too.
+#include "rankrules/rules.h"
+
 #include <QList>
 #include <QString>
 
@@ -8,8 +11,8 @@
 
 namespace scores {
 
-constexpr int kRanks = 9;
-constexpr int kModes = 4;
+constexpr int kRanks = rankrules::kRanks;
+constexpr int kModes = rankrules::kModes;
 
 // One row: the name, the minutes text and the seconds text (":07").
 struct Row {
@@ -29,7 +32,7 @@ inline const QString kVacantName = QStringLiteral("Name");
 bool IsVacant(const Row& row);
 
 // The time value of texts that are not a time: slower than every real time.
-constexpr qint64 kNotATime = std::numeric_limits<qint64>::max();
+constexpr qint64 kNotATime = rankrules::kNotATime;
 
 // The number written by the minutes text followed by the last two characters of the seconds text:
 // minutes * 100 + seconds. Works for a row (":07") and for the clock texts ("07") alike. Minutes of
@@ -53,5 +56,11 @@ void InsertAt(Table& table, int rank, const Row& row);
 // the rules of a name entry; rows it holds are lost only by falling below rank 9. With fillTimes
 // (a game was completed here) its empty times are filled first, as the name entry fills them.
 Table MergeEntries(Table table, const QList<Row>& entries, bool fillTimes);
+
+// The same texts as the rules hold them (UTF-8), and back.
+rankrules::Row ToRules(const Row& row);
+Row FromRules(const rankrules::Row& row);
+rankrules::Table ToRules(const Table& table);
+Table FromRules(const rankrules::Table& table);
 
 } // namespace scores

@@ -13,35 +13,25 @@
 
 namespace scores {
 
-constexpr int kLinesPerFile = kRanks * 3;
+constexpr int kLinesPerFile = rankrules::kLinesPerFile;
 // The longest line read or written; longer values are cut to it at a character boundary.
-constexpr int kMaxLineBytes = 1024;
+constexpr int kMaxLineBytes = rankrules::kMaxLineBytes;
 
 // The most bytes of UTF-8 a typed name may take, and so the most the name box takes: one whole line
 // of its file, so that every name the box takes is kept as typed and reads back.
-constexpr int kMaxNameBytes = kMaxLineBytes;
+constexpr int kMaxNameBytes = rankrules::kMaxNameBytes;
 
 // "br549.txt" for mode 0 down to "br546.txt" for mode 3.
 QString FileName(int mode);
 
-// A text as one line can hold it: each line break (and NUL) becomes a space, and the text is cut
-// at a character boundary to at most kMaxLineBytes bytes of UTF-8.
+// A text as one line can hold it (rankrules::OneLine): each line break, NUL and control character
+// but the tab becomes a space, and the text is cut at a character boundary to at most
+// kMaxLineBytes bytes of UTF-8.
 QString OneLine(const QString& text);
 
 // The table held by lines read from a score file, when they hold a whole one: 27 lines, none too
 // long, no NUL byte. Text after the 27th line is not looked at.
 std::optional<Table> TableFromLines(const platform::LinesRead& read);
-
-// The rows kept for the shared folder, from lines read from a pending-rows file: whole rows of
-// three lines as in a score file, at most kRanks of them, each with a real time and not vacant;
-// lines that are not text give none, and whatever else stands there is passed over.
-QList<Row> PendingFromLines(const platform::LinesRead& read);
-// The rows of the pending-rows file at the path (read as a score file is: bounded, plain files only).
-QList<Row> ReadPendingFile(const QString& path);
-// The lines of a pending-rows file that holds the rows (the first kRanks).
-QList<QByteArray> LinesOfRows(const QList<Row>& rows);
-// Replaces that file with the rows (the first kRanks), or removes it when there are none.
-bool WritePendingFile(const QString& path, const QList<Row>& rows);
 
 // The 27 lines of a table as they are written.
 QList<QByteArray> LinesOfTable(const Table& table);
@@ -56,7 +46,7 @@ bool FileHolds(const QString& path, const Table& table);
 // and on up to ".bad.9". Once all are taken, the last one holds the newest damaged file, so the
 // first ones (most likely a table players cared about) stay and a loop of damage cannot pile up
 // copies without end.
-constexpr int kDamagedCopies = 10;
+constexpr int kDamagedCopies = rankrules::kDamagedCopies;
 
 // Where a damaged file at the path is moved: the first of its copy names at which no file stands
 // (a symbolic link there counts as free: it is replaced, never followed), else the last one.

@@ -11,5 +11,7 @@ namespace scores::testing {
 void UseScoreFolder(const QString& folder);
 // Wait this long for a folder's lock instead of kLockWait.
 void UseLockWait(std::chrono::milliseconds wait);
+// Use this score writer in place of the installed one (it is used when it is set-group-id).
+void UseWriter(const QString& writer);
 
 } // namespace scores::testing

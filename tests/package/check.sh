@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The Debian package as an administrator and the players meet it, with apt-get: install the previous
 # package, play, upgrade to this one (with a dpkg-statoverride on the score folder), play again,
-# remove, purge; then install and purge once more on a machine without records. At each step it
-# checks where the files are, the score folder's owner and mode, and that the players' records are
-# kept; once, the installed menu entry and metainfo (through their validators), the README in the
-# documentation folder and what the man page tells. Runs as root and leaves the machine as it found it: the package purged, a score folder or
+# remove, purge; then install and purge once more on a machine without records. The upgrade starts
+# from a score folder as versions before the score writer left it (open to every player, tables of
+# the players'). At each step it checks where the files are, the owners and modes of the score
+# writer and the score folder, and that the players' records are kept; once, the installed menu
+# entry and metainfo (through their validators), the README in the documentation folder and what
+# the man page tells. Runs as root and leaves the machine as it found it: the package purged, a score folder or
 # statoverride that was there before put back.
 #   check.sh PACKAGE.deb PREVIOUS.deb
 set -euo pipefail
@@ -45,7 +47,8 @@ app_id=$(dpkg-deb -c "$tmp/new.deb" | sed -n 's#.*\./usr/share/applications/\(.*
 [ -n "$app_id" ] || fail "no desktop entry in the package"
 
 # Every file where Debian puts it, and nothing else.
-expected=(/usr/games/velmor08
+writer=/usr/lib/games/velmor08/velmor08-score-writer
+expected=(/usr/games/velmor08 "$writer"
           "/usr/share/applications/$app_id.desktop"
           /usr/share/doc/velmor08/changelog.gz
           /usr/share/doc/velmor08/copyright
@@ -134,6 +137,16 @@ expect_files_gone() {
 }
 # The files in the score folder, with owners, sorted.
 folder_files() { (cd "$scores" && find . -mindepth 1 -printf '%P %u\n' | sort); }
+# The writer and the folder's files as the package sets them up.
+expect_set_up() {
+  [ "$(owner_mode "$writer")" = "root:games 2755" ] || fail "$1: the score writer is $(owner_mode "$writer")"
+  [ "$(owner_mode "$scores/.lock")" = "root:games 660" ] || fail "$1: the lock file is $(owner_mode "$scores/.lock")"
+  for table in "${tables[@]}"; do
+    for file in "$table" ".$table.spare"; do
+      [ "$(owner_mode "$scores/$file")" = "root:games 664" ] || fail "$1: $file is $(owner_mode "$scores/$file")"
+    done
+  done
+}
 records_sum() { (cd "$scores" && sha256sum "${tables[@]}" br549.txt.bad br547.txt.bad.3); }
 play() { # $1: a name for the run; the game runs as nobody with a home of its own
   local home=$tmp/home-$1
@@ -148,18 +161,23 @@ as_nobody() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
 step "install $previous_version"
 apt install "$tmp/previous.deb"
 expect_installed "$previous_version" "install"
-expect_folder "root:root 777" "install"
+expect_folder "root:games 775" "install"
+expect_set_up "install"
 
-step "a player's game saves the four tables in the shared folder"
-play shared
+step "the score folder as versions before the score writer left it: open to all, the players' tables"
+chown root:root "$scores"
+chmod 0777 "$scores"
+rm -f "$scores/.lock" "$scores"/.br54?.txt.spare
 for table in "${tables[@]}"; do
-  [ "$(stat -c %U "$scores/$table" 2>/dev/null)" = nobody ] || fail "the game left no $table of its player in $scores"
+  rm "$scores/$table"
+  { printf 'Old\r\n04\r\n:00\r\n'; for rank in 2 3 4 5 6 7 8 9; do printf 'Name\r\n00\r\n:00\r\n'; done; } >"$scores/$table"
+  chown nobody:nogroup "$scores/$table"
+  chmod 0664 "$scores/$table"
 done
-[ ! -e "$played_home/.local/share/velmor08" ] || fail "the game fell back to its player's own folder"
-# What else a game leaves there: copies of damaged tables, and the temporary file of a save cut short.
 as_nobody sh -c "echo damaged > '$scores/br549.txt.bad' && echo damaged > '$scores/br547.txt.bad.3' &&
-                 echo partial > '$scores/br548.txt.Ab3dE9'"
+                 echo partial > '$scores/br548.txt.Ab3dE9' && ln -s /etc/passwd '$scores/.br548.txt.spare'"
 records=$(records_sum)
+passwd=$(owner_mode /etc/passwd)
 
 step "upgrade to $new_version, with a statoverride on the score folder"
 dpkg-statoverride --add root games 2775 "$scores"
@@ -168,8 +186,10 @@ apt install "$tmp/new.deb"
 expect_installed "$new_version" "upgrade"
 [ ! -e /usr/bin/velmor08 ] || fail "upgrade: /usr/bin/velmor08 is there"
 expect_folder "root:games 2775" "upgrade"
+expect_set_up "upgrade"
 [ "$(records_sum)" = "$records" ] || fail "upgrade: the records changed"
 [ -e "$scores/br548.txt.Ab3dE9" ] || fail "upgrade: a file in the score folder went"
+[ "$(owner_mode /etc/passwd)" = "$passwd" ] || fail "upgrade: a link planted in the folder was followed"
 
 step "the menu entry, the metainfo, the README and the man page as installed"
 entry=/usr/share/applications/$app_id.desktop
@@ -198,12 +218,18 @@ for pair in 'br549.txt:Play All' 'br548.txt:Play Common Elements' 'br547.txt:Pla
     fail "the man page does not say that ${pair%%:*} holds ${pair#*:}"
 done
 
-step "a player who cannot write the shared folder keeps the tables in their own"
-play own
-for table in "${tables[@]}"; do
-  [ -f "$played_home/.local/share/velmor08/$table" ] || fail "the game kept no $table in its player's own folder"
-done
-[ "$(records_sum)" = "$records" ] || fail "a game without the right to write changed the shared records"
+step "a player plays: the game reads the shared tables and writes nothing of its own"
+play shared
+[ ! -e "$played_home/.local/share/velmor08/br548.txt" ] || fail "the game kept the tables in its player's own folder"
+[ "$(records_sum)" = "$records" ] || fail "a game that entered no record changed the shared records"
+
+step "a player's record goes in through the writer only"
+as_nobody "$writer" 1 Nobody 00 01 || fail "the writer did not enter nobody's record"
+head -n 1 "$scores/br548.txt" | grep -q '^Nobody' || fail "nobody's record is not at rank 1 of br548.txt"
+if as_nobody sh -c "echo fake > '$scores/br548.txt'" 2>/dev/null; then fail "nobody could write a table directly"; fi
+if as_nobody flock -n "$scores/.lock" true 2>/dev/null; then fail "nobody could take the score folder's lock"; fi
+expect_set_up "after a record"
+records=$(records_sum)
 
 step "remove"
 apt remove "$package"
@@ -220,7 +246,7 @@ if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -qv not-installed;
   fail "purge: $package is still known to dpkg"
 fi
 expect_files_gone "purge"
-expected_left=$(printf '%s nobody\n' "${tables[@]}" br549.txt.bad br547.txt.bad.3 | sort)
+expected_left=$( (printf '%s root\n' "${tables[@]}"; printf '%s nobody\n' br549.txt.bad br547.txt.bad.3) | sort)
 [ "$(folder_files)" = "$expected_left" ] ||
   fail "purge: the score folder holds"$'\n'"$(folder_files)"$'\n'"and not only the records"$'\n'"$expected_left"
 [ "$(records_sum)" = "$records" ] || fail "purge: the records changed"
@@ -231,7 +257,8 @@ step "install $new_version and purge on a machine without records: nothing is le
 rm -rf "$scores"
 apt install "$tmp/new.deb"
 expect_installed "$new_version" "install"
-expect_folder "root:root 777" "install"
+expect_folder "root:games 775" "install"
+expect_set_up "install"
 apt purge "$package"
 expect_files_gone "purge"
 [ ! -e "$scores" ] || fail "purge: $scores is still there"

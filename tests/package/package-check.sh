@@ -63,8 +63,8 @@ sha256sum "$one" | sed "s#  .*#  $name, both builds#"
 
 echo "package-check: lintian"
 # Errors and warnings fail; of the informational and pedantic tags only these are expected:
-#   hardening-no-fortify-functions: the executable calls no checked libc function, because each of
-#   its calls (read into a fixed buffer, the copies of the containers) is sized so that the compiler
+#   hardening-no-fortify-functions: the executables (the game and the score writer) call no checked
+#   libc function, because each of their calls (read into a fixed buffer, the copies of the containers) is sized so that the compiler
 #   can prove it safe; the compile commands show _FORTIFY_SOURCE (below).
 expected_tags='hardening-no-fortify-functions'
 lintian_out=$(lintian --tag-display-limit 0 -I --pedantic --fail-on error,warning "$one" 2>&1) ||
@@ -73,7 +73,7 @@ printf '%s\n' "$lintian_out" | grep -v '^running with root privileges' || true
 unexpected=$(printf '%s\n' "$lintian_out" | grep -E '^[EWIPX]: ' | grep -vwE "$expected_tags" || true)
 [ -z "$unexpected" ] || fail "lintian tags no one has looked at:"$'\n'"$unexpected"
 
-echo "package-check: hardening-check on the packaged executable"
+echo "package-check: hardening-check on the packaged executables"
 root=$work/root
 mkdir -p "$root"
 dpkg-deb -x "$one" "$root"
@@ -81,13 +81,14 @@ hardening-check --verbose "$root/usr/games/velmor08" || true
 # The two checks that cannot see what is there are read elsewhere: the checked functions from the
 # compile commands; control-flow protection is compiled in (-fcf-protection) but Debian 12's C
 # library start files carry no mark for it, so no executable linked on Debian 12 shows it.
-hardening-check --quiet --nofortify --nocfprotection "$root/usr/games/velmor08" ||
-  fail "hardening-check: $root/usr/games/velmor08"
+for program in usr/games/velmor08 usr/lib/games/velmor08/velmor08-score-writer; do
+  hardening-check --quiet --nofortify --nocfprotection "$root/$program" || fail "hardening-check: $root/$program"
+done
 python3 - "$work/one/velmor08" <<'EOF' || fail "the package's build did not compile every source with _FORTIFY_SOURCE=2"
 import json, os, sys
 top = sys.argv[1]
 entries = json.load(open(os.path.join(top, "build", "compile_commands.json")))
-game = [e for e in entries if os.path.relpath(e["file"], top).split(os.sep)[0] in ("src", "app")]
+game = [e for e in entries if os.path.relpath(e["file"], top).split(os.sep)[0] in ("src", "app", "writer")]
 bare = [e["file"] for e in game if " -D_FORTIFY_SOURCE=2 " not in e["command"] or " -O2 " not in e["command"]]
 print(f"package-check: {len(game) - len(bare)} of the {len(game)} sources compiled with -O2 -D_FORTIFY_SOURCE=2")
 sys.exit(1 if bare or not game else 0)

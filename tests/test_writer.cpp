@@ -1,0 +1,522 @@
+// The score writer as a separate process: its argument and input checks, its ranking (the same
+// table of cases as the game's), a writer killed at any moment, the game entering rows through it,
+// and, as root, two real users on a folder laid out as the package lays it out.
+#include "platform/folderlock.h"
+#include "rankingcases.h"
+#include "scores/highscores.h"
+#include "scores/kept.h"
+#include "scores/scorefile.h"
+#include "scores/testing.h"
+#include "shell/frmMain.h"
+#include "testsupport.h"
+
+#include "game/game.h"
+#include "platform/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <memory>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+using rankingcases::T;
+using scores::Table;
+
+namespace {
+
+const QString kFolder = QStringLiteral(VELMOR08_TEST_WRITER_FOLDER);
+const QByteArray kWriter = VELMOR08_TEST_WRITER;
+const QByteArray kTable = "br548.txt"; // mode 1
+enum Status { kEntered, kNoPlace, kRefused, kBusy, kDiskFull, kNotAFile, kCopyBlocked, kNotSetUp, kFailed };
+
+QString In(const QByteArray& name) { return kFolder + QLatin1Char('/') + QString::fromUtf8(name); }
+QByteArray FileOf(const Table& table) { return platform::CrLfText(scores::LinesOfTable(table)); }
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+bool Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Runs the program with the arguments as raw bytes; its exit status, or 128 + the signal.
+pid_t Spawn(const QList<QByteArray>& command)
+{
+    std::vector<char*> argv;
+    for (const QByteArray& argument : command)
+        argv.push_back(const_cast<char*>(argument.constData()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    return ::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
+}
+int Wait(pid_t pid)
+{
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+int Run(const QList<QByteArray>& command) { return Wait(Spawn(command)); }
+int RunWriter(const QList<QByteArray>& arguments) { return Run(QList<QByteArray>{kWriter} + arguments); }
+
+// The folder as the package lays it out (the owners aside): four tables, their spares, the lock.
+void LayOut(const Table& table = T({}))
+{
+    QDir(kFolder).removeRecursively();
+    QVERIFY(QDir().mkpath(kFolder));
+    for (int mode = 0; mode < scores::kModes; ++mode) {
+        const QByteArray name = scores::FileName(mode).toUtf8();
+        QVERIFY(Write(In(name), FileOf(table)));
+        QVERIFY(Write(In("." + name + ".spare"), {}));
+    }
+    QVERIFY(Write(In(".lock"), {}));
+}
+
+} // namespace
+
+class WriterTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void arguments_data();
+    void arguments();
+    void folder_data();
+    void folder();
+    void ranking_data();
+    void ranking();
+    void killedAtAnyMoment();
+    void gameEntersThroughTheWriter_data();
+    void gameEntersThroughTheWriter();
+    void twoEqualKeptRecordsBothArrive_data();
+    void twoEqualKeptRecordsBothArrive();
+    void twoRealUsers();
+};
+
+void WriterTest::init() { testsupport::ResetScores(); }
+
+// Hostile arguments: each is refused with status 2, and the table is not touched.
+void WriterTest::arguments_data()
+{
+    QTest::addColumn<QList<QByteArray>>("arguments");
+    QTest::addColumn<int>("status");
+    const auto args = [](QByteArray mode, QByteArray name, QByteArray minutes, QByteArray seconds) {
+        return QList<QByteArray>{mode, name, minutes, seconds};
+    };
+    QTest::newRow("a valid row") << args("1", "Ann", "03", "07") << int(kEntered);
+    QTest::newRow("an empty name (a cancelled box)") << args("1", "", "03", "07") << int(kEntered);
+    QTest::newRow("a name at the bound") << args("1", QByteArray(1024, 'a'), "03", "07") << int(kEntered);
+    QTest::newRow("a tab in the name") << args("1", "A\tB", "03", "07") << int(kEntered);
+    QTest::newRow("no arguments") << QList<QByteArray>{} << int(kRefused);
+    QTest::newRow("three arguments") << QList<QByteArray>{"1", "Ann", "03"} << int(kRefused);
+    QTest::newRow("five arguments") << args("1", "Ann", "03", "07") + QList<QByteArray>{"x"} << int(kRefused);
+    QTest::newRow("mode 4") << args("4", "Ann", "03", "07") << int(kRefused);
+    QTest::newRow("mode -1") << args("-1", "Ann", "03", "07") << int(kRefused);
+    QTest::newRow("mode 01") << args("01", "Ann", "03", "07") << int(kRefused);
+    QTest::newRow("mode empty") << args("", "Ann", "03", "07") << int(kRefused);
+    QTest::newRow("negative minutes") << args("1", "Ann", "-3", "07") << int(kRefused);
+    QTest::newRow("overflowing minutes") << args("1", "Ann", "18446744073709551617", "07") << int(kRefused);
+    QTest::newRow("five-digit minutes") << args("1", "Ann", "10000", "07") << int(kRefused);
+    QTest::newRow("one-digit minutes") << args("1", "Ann", "3", "07") << int(kRefused);
+    QTest::newRow("minutes with a space") << args("1", "Ann", " 3", "07") << int(kRefused);
+    QTest::newRow("negative seconds") << args("1", "Ann", "03", "-7") << int(kRefused);
+    QTest::newRow("seconds 60") << args("1", "Ann", "03", "60") << int(kRefused);
+    QTest::newRow("seconds with their colon") << args("1", "Ann", "03", ":07") << int(kRefused);
+    QTest::newRow("one seconds digit") << args("1", "Ann", "03", "7") << int(kRefused);
+    QTest::newRow("a line break in the name") << args("1", "Ann\r\n00", "03", "07") << int(kRefused);
+    QTest::newRow("an escape in the name") << args("1", "\x1b[31mAnn", "03", "07") << int(kRefused);
+    QTest::newRow("a control byte in the name") << args("1", "A\x01nn", "03", "07") << int(kRefused);
+    QTest::newRow("DEL in the name") << args("1", "Ann\x7f", "03", "07") << int(kRefused);
+    QTest::newRow("a C1 control in the name") << args("1", "Ann\xc2\x85", "03", "07") << int(kRefused);
+    QTest::newRow("a line separator in the name") << args("1", "A\xe2\x80\xa8nn", "03", "07") << int(kRefused);
+    QTest::newRow("a byte that is not UTF-8") << args("1", "J\xf6rg", "03", "07") << int(kRefused);
+    QTest::newRow("an overlong UTF-8 form") << args("1", "\xc0\xafAnn", "03", "07") << int(kRefused);
+    QTest::newRow("a UTF-8 surrogate") << args("1", "\xed\xa0\x80", "03", "07") << int(kRefused);
+    QTest::newRow("a cut UTF-8 sequence") << args("1", "Ann\xe2\x82", "03", "07") << int(kRefused);
+    QTest::newRow("a byte order mark in front") << args("1", "\xef\xbb\xbf" "Ann", "03", "07") << int(kRefused);
+    QTest::newRow("a name over the bound") << args("1", QByteArray(1025, 'a'), "03", "07") << int(kRefused);
+}
+
+void WriterTest::arguments()
+{
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(int, status);
+    LayOut();
+    const QByteArray before = Bytes(In(kTable));
+    QCOMPARE(RunWriter(arguments), status);
+    if (status == kRefused) {
+        QCOMPARE(Bytes(In(kTable)), before);
+        return;
+    }
+    const std::optional<Table> after = scores::ReadScoreFile(In(kTable));
+    QVERIFY(after.has_value());
+    QCOMPARE((*after)[0].name.toUtf8(), arguments[1]);
+    QCOMPARE(Bytes(In("." + kTable + ".spare")), before); // the table it replaced
+}
+
+// What stands in the folder: links and folders at the names the writer opens or writes, missing
+// files, a damaged table, a held lock.
+void WriterTest::folder_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("copyAt"); // where the damaged table's bytes are kept, if anywhere
+    QTest::newRow("as laid out") << "" << int(kEntered) << QByteArray();
+    QTest::newRow("a link at the table's name") << "link table" << int(kNotAFile) << QByteArray();
+    QTest::newRow("a folder at the table's name") << "folder table" << int(kNotAFile) << QByteArray();
+    QTest::newRow("a pipe at the table's name") << "pipe table" << int(kNotAFile) << QByteArray();
+    QTest::newRow("no table") << "remove table" << int(kNotSetUp) << QByteArray();
+    QTest::newRow("no spare") << "remove spare" << int(kNotSetUp) << QByteArray();
+    QTest::newRow("a link at the spare's name") << "link spare" << int(kNotSetUp) << QByteArray();
+    QTest::newRow("a hard link at the spare's name") << "hardlink spare" << int(kNotSetUp) << QByteArray();
+    QTest::newRow("no lock file") << "remove lock" << int(kNotSetUp) << QByteArray();
+    QTest::newRow("a link at the lock's name") << "link lock" << int(kNotSetUp) << QByteArray();
+    QTest::newRow("the lock held by another game") << "hold lock" << int(kBusy) << QByteArray();
+    QTest::newRow("a damaged table") << "damage" << int(kEntered) << QByteArray(".bad");
+    QTest::newRow("a damaged table, a link at .bad") << "damage; link .bad" << int(kEntered) << QByteArray(".bad");
+    QTest::newRow("a damaged table, a folder at .bad")
+        << "damage; folder .bad" << int(kEntered) << QByteArray(".bad.1");
+    QString every = QStringLiteral("damage");
+    for (int copy = 0; copy < scores::kDamagedCopies; ++copy)
+        every += QStringLiteral("; folder ") + (copy == 0 ? QStringLiteral(".bad") : QStringLiteral(".bad.%1").arg(copy));
+    QTest::newRow("a damaged table, folders at every copy name") << every << int(kCopyBlocked) << QByteArray();
+    QTest::newRow("a damaged table, files at every copy name, a folder at the last")
+        << every.replace(QStringLiteral("folder .bad."), QStringLiteral("file .bad.")).replace(QStringLiteral("file .bad.9"), QStringLiteral("folder .bad.9"))
+        << int(kCopyBlocked) << QByteArray();
+}
+
+void WriterTest::folder()
+{
+    QFETCH(QString, setUp);
+    QFETCH(int, status);
+    QFETCH(QByteArray, copyAt);
+    LayOut();
+    const QString outside = testsupport::TestHome() + QStringLiteral("/outside");
+    QVERIFY(Write(outside, "not a table"));
+    const QByteArray damaged = "damaged\r\n";
+    std::unique_ptr<platform::FolderLock> otherGame;
+    for (const QString& step : setUp.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
+        const QString what = step.section(QLatin1Char(' '), 0, 0);
+        QByteArray name = step.section(QLatin1Char(' '), 1).toUtf8();
+        name = name == "table" ? kTable : name == "spare" ? "." + kTable + ".spare" : name == "lock" ? ".lock" : kTable + name;
+        if (what == QLatin1String("damage"))
+            QVERIFY(Write(In(kTable), damaged));
+        if (what == QLatin1String("hold"))
+            otherGame = std::make_unique<platform::FolderLock>(kFolder, std::chrono::milliseconds(0));
+        if (what == QLatin1String("remove") || what == QLatin1String("link") || what == QLatin1String("folder")
+            || what == QLatin1String("pipe") || what == QLatin1String("hardlink"))
+            QFile::remove(In(name));
+        if (what == QLatin1String("link"))
+            QVERIFY(QFile::link(outside, In(name)));
+        if (what == QLatin1String("hardlink"))
+            QCOMPARE(::link(QFile::encodeName(outside).constData(), QFile::encodeName(In(name)).constData()), 0);
+        if (what == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(In(name)));
+        if (what == QLatin1String("file"))
+            QVERIFY(Write(In(name), "an older copy"));
+        if (what == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(In(name)).constData(), 0644), 0);
+    }
+    QCOMPARE(RunWriter({"1", "Ann", "03", "07"}), status);
+    QCOMPARE(Bytes(outside), QByteArray("not a table")); // nothing is written through a link
+    const std::optional<Table> table = scores::ReadScoreFile(In(kTable));
+    QCOMPARE(table.has_value() && (*table)[0].name == QLatin1String("Ann"), status == kEntered);
+    if (!copyAt.isEmpty()) {
+        QCOMPARE(Bytes(In(kTable + copyAt)), damaged);
+        QVERIFY(!QFileInfo(In(kTable + copyAt)).isSymLink());
+    }
+    if (status == kCopyBlocked)
+        QCOMPARE(Bytes(In(kTable)), damaged);
+}
+
+void WriterTest::ranking_data() { rankingcases::Add(); }
+
+// The ranking table of the game's name entry, through the writer: the table it writes is the one
+// the game's rules make (with the empty times filled, as a completed game fills them).
+void WriterTest::ranking()
+{
+    QFETCH(QStringList, table);
+    QFETCH(QString, minutes);
+    QFETCH(QString, seconds);
+    QFETCH(int, rank);
+    QFETCH(QStringList, after);
+    Table before = T(table);
+    LayOut(before);
+    const int status = RunWriter({"1", "New", minutes.toUtf8(), seconds.toUtf8()});
+    QCOMPARE(status, rank == 0 ? int(kNoPlace) : int(kEntered));
+    Table expected = rank == 0 ? before : T(after);
+    if (rank != 0)
+        scores::FillEmptyTimes(expected);
+    QCOMPARE(Bytes(In(kTable)), FileOf(expected));
+}
+
+// A writer killed at any moment leaves the table whole (the old one or the new one, or the
+// damaged bytes it found) and a lock that the next writer takes at once.
+void WriterTest::killedAtAnyMoment()
+{
+    LayOut();
+    auto* random = QRandomGenerator::global();
+    for (int round = 0; round < 200; ++round) {
+        const bool damage = round % 10 == 9;
+        if (damage)
+            QVERIFY(Write(In(kTable), "damaged\r\n"));
+        const QByteArray before = Bytes(In(kTable));
+        const QByteArray minutes = QByteArray::number(10 + random->bounded(80));
+        const pid_t pid = Spawn({kWriter, "1", "K" + QByteArray::number(round), minutes, "00"});
+        QVERIFY(pid > 0);
+        ::usleep(random->bounded(3000));
+        ::kill(pid, SIGKILL);
+        Wait(pid);
+        const QByteArray now = Bytes(In(kTable));
+        QVERIFY2(now == before || scores::ReadScoreFile(In(kTable)), qPrintable(QStringLiteral("round %1").arg(round)));
+        const int next = RunWriter({"0", "Next", "99", "59"});
+        QVERIFY2(next == kEntered || next == kNoPlace, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(next)));
+        QVERIFY(scores::ReadScoreFile(In(kTable)).has_value() || now == before);
+    }
+    // Every damaged table's bytes were kept before a new table took its name.
+    const QByteArray after = Bytes(In(kTable));
+    QVERIFY(scores::ReadScoreFile(In(kTable)).has_value() || after == "damaged\r\n");
+}
+
+// A game's completed record, through the set-group-id writer where it is installed (a copy of the
+// writer made set-group-id to the test's own group here), or written by the game itself.
+class Game {
+public:
+    explicit Game(bool throughWriter)
+    {
+        scores::testing::UseScoreFolder(kFolder);
+        scores::testing::UseLockWait(std::chrono::milliseconds(200));
+        if (throughWriter) {
+            writer_ = dir_.filePath(QStringLiteral("velmor08-score-writer"));
+            QFile::copy(QString::fromUtf8(kWriter), writer_);
+            ::chmod(QFile::encodeName(writer_).constData(), 02755);
+        }
+        scores::testing::UseWriter(writer_);
+    }
+    ~Game()
+    {
+        scores::testing::UseScoreFolder(testsupport::ScoreFolder());
+        scores::testing::UseLockWait(scores::kLockWait);
+        scores::testing::UseWriter({});
+    }
+    // Plays the mode to the end in the time, and answers the name box with the name.
+    static void Play(frmMain& form, const QString& name, const QString& minutes)
+    {
+        game::StartGame(*form.chart, 1);
+        form.chart->Timer1->setEnabled(false);
+        form.chart->lblMin->setCaption(minutes);
+        form.chart->lblSec->setCaption(QStringLiteral("00"));
+        testsupport::Dialogs().answers = {name};
+        testsupport::EnterHighScore(form);
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString writer_;
+};
+
+void WriterTest::gameEntersThroughTheWriter_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("said"); // what the player is told when the record is kept per user
+    QTest::newRow("as laid out") << "" << "";
+    QTest::newRow("the lock held") << "hold" << "another game kept the score folder .* locked";
+    QTest::newRow("no spare") << "no spare" << "the score folder .* is not set up for the score writer";
+    QTest::newRow("a damaged table, folders at every copy name")
+        << "blocked" << QRegularExpression::escape(In(kTable)) + " is damaged, and a folder stands where its copy is to be kept";
+}
+
+// The writer's outcome is what the game says, and a record it could not enter is kept per user
+// and brought by the next game.
+void WriterTest::gameEntersThroughTheWriter()
+{
+    QFETCH(QString, setUp);
+    QFETCH(QString, said);
+    LayOut();
+    const Game through(true);
+    std::unique_ptr<platform::FolderLock> otherGame;
+    if (setUp == QLatin1String("hold"))
+        otherGame = std::make_unique<platform::FolderLock>(kFolder, std::chrono::milliseconds(0));
+    if (setUp == QLatin1String("no spare"))
+        QVERIFY(QFile::remove(In("." + kTable + ".spare")));
+    if (setUp == QLatin1String("blocked")) {
+        QVERIFY(Write(In(kTable), "damaged\r\n"));
+        for (int copy = 0; copy < scores::kDamagedCopies; ++copy)
+            QVERIFY(QDir().mkpath(In(rankrules::DamagedCopyName(kTable.toStdString(), copy).c_str())));
+    }
+    if (!said.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(said));
+    {
+        auto form = testsupport::LoadedWindow();
+        Game::Play(*form, QStringLiteral("Ann"), QStringLiteral("03"));
+        QCOMPARE(form->chart->NameLabel(1, 1)->caption(), QStringLiteral("Ann"));
+        testsupport::SaveAllTables(*form);
+    }
+    QCOMPARE(testsupport::Dialogs().messages, QStringList{}); // kept, only elsewhere
+    const auto entered = [] {
+        const std::optional<Table> table = scores::ReadScoreFile(In(kTable));
+        return table && (*table)[0].name == QLatin1String("Ann");
+    };
+    QCOMPARE(entered(), setUp.isEmpty());
+    if (setUp.isEmpty()) {
+        QCOMPARE(Bytes(In("." + kTable + ".spare")), FileOf(T({}))); // the writer swapped it in
+        return;
+    }
+    // Set up again, the next game brings the record at its start.
+    otherGame.reset();
+    LayOut();
+    auto next = testsupport::LoadedWindow();
+    QVERIFY(entered());
+    QVERIFY(!QFile::exists(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/br548.txt.pending"));
+}
+
+void WriterTest::twoEqualKeptRecordsBothArrive_data()
+{
+    QTest::addColumn<bool>("throughWriter");
+    QTest::newRow("through the writer") << true;
+    QTest::newRow("written by the game") << false;
+}
+
+// One player, one name, the same whole-second time twice while the folder is busy: both records
+// are kept, and both arrive. A record that arrived before its game ended without taking it off the
+// list is not entered again.
+void WriterTest::twoEqualKeptRecordsBothArrive()
+{
+    QFETCH(bool, throughWriter);
+    LayOut(T({"Alice|01|:07"}));
+    const Game game(throughWriter);
+    const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("another game kept the score folder .* locked")));
+    {
+        const platform::FolderLock otherGame(kFolder, std::chrono::milliseconds(0));
+        auto form = testsupport::LoadedWindow();
+        Game::Play(*form, QStringLiteral("Bob"), QStringLiteral("02"));
+        Game::Play(*form, QStringLiteral("Bob"), QStringLiteral("02"));
+        QCOMPARE(scores::ReadKeptFile(perUser + "/br548.txt.pending").size(), 2);
+    }
+    auto next = testsupport::LoadedWindow();
+    QCOMPARE(Bytes(In(kTable)), FileOf(T({"Alice|01|:07", "Bob|02|:00", "Bob|02|:00"})));
+    QVERIFY(!QFile::exists(perUser + "/br548.txt.pending"));
+    next.reset();
+
+    // A game ended after "Cy" reached the table and before it left the list; an equal "Cy" was
+    // kept after it. Both are listed, the first with the count of equal rows before it was sent.
+    const scores::Row cy = rankingcases::R(QStringLiteral("Cy|03|:00"));
+    QVERIFY(Write(In(kTable), FileOf(T({"Alice|01|:07", "Bob|02|:00", "Bob|02|:00", "Cy|03|:00"}))));
+    QVERIFY(scores::WriteKeptFile(perUser + "/br548.txt.pending", {{cy, QStringLiteral("a1"), 0}, {cy, QStringLiteral("b2"), -1}}));
+    auto last = testsupport::LoadedWindow();
+    QCOMPARE(Bytes(In(kTable)), FileOf(T({"Alice|01|:07", "Bob|02|:00", "Bob|02|:00", "Cy|03|:00", "Cy|03|:00"})));
+}
+
+namespace {
+constexpr uid_t kFirst = 60101, kSecond = 60102; // ids without accounts, in no group but their own
+
+// A shell command run as the user, with no supplementary groups; its exit status.
+int As(uid_t user, const QByteArray& command)
+{
+    const QByteArray id = QByteArray::number(user);
+    return Run({"/usr/bin/setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups", "--", "/bin/sh", "-c", command});
+}
+
+QString Owner(const QString& path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return QStringLiteral("(none)");
+    return QStringLiteral("%1:%2 %3").arg(info.st_uid).arg(info.st_gid).arg(info.st_mode & 07777, 4, 8, QLatin1Char('0'));
+}
+
+// Every name in the folder with its owner, mode and bytes.
+QStringList Listing()
+{
+    QStringList listing;
+    for (const QString& name : QDir(kFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System))
+        listing << name + QLatin1Char(' ') + Owner(kFolder + QLatin1Char('/') + name) + QLatin1Char(' ')
+                       + QString::fromLatin1(Bytes(kFolder + QLatin1Char('/') + name).toHex());
+    return listing;
+}
+} // namespace
+
+// As root: a copy of the writer and the folder set up by the package's own script, from a folder
+// as earlier versions left it (mode 0777, a table of a player's, a damaged copy, a link planted at
+// a spare's name). Then two real users: the second can remove, replace, fake, plant or lock
+// nothing, while the first one's records still arrive.
+void WriterTest::twoRealUsers()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root, to act as two users");
+    for (QString path = QFileInfo(kFolder).path(); path != QLatin1String("/"); path = QFileInfo(path).path())
+        if (!(QFileInfo(path).permissions() & QFileDevice::ExeOther))
+            QSKIP("the build folder cannot be reached by other users");
+    QTemporaryDir programs;
+    ::chmod(QFile::encodeName(programs.path()).constData(), 0755);
+    const QString writer = programs.filePath(QStringLiteral("velmor08-score-writer"));
+    QVERIFY(QFile::copy(QString::fromUtf8(kWriter), writer));
+
+    // The folder as an earlier version left it.
+    LayOut(T({"Old|04|:00"}));
+    QVERIFY(QFile::remove(In(".lock")) && QFile::remove(In("." + kTable + ".spare")));
+    QVERIFY(QFile::link(QStringLiteral("/etc/passwd"), In("." + kTable + ".spare")));
+    QVERIFY(Write(In(kTable + ".bad"), "damaged once"));
+    QCOMPARE(::chown(QFile::encodeName(In(kTable)).constData(), kFirst, kFirst), 0);
+    QCOMPARE(::chmod(QFile::encodeName(kFolder).constData(), 0777), 0);
+    const QString passwd = Owner(QStringLiteral("/etc/passwd"));
+    QCOMPARE(Run({"/bin/sh", VELMOR08_PACKAGE_SCORE_SCRIPT, QFile::encodeName(kFolder), QFile::encodeName(writer)}), 0);
+
+    const QString games = QString::number(60); // Debian's fixed id of the games group
+    QCOMPARE(Owner(writer).section(QLatin1Char(' '), 1), QStringLiteral("2755"));
+    QCOMPARE(Owner(kFolder), QStringLiteral("0:%1 0775").arg(games));
+    QCOMPARE(Owner(In(".lock")), QStringLiteral("0:%1 0660").arg(games));
+    for (const QByteArray& name : {kTable, "." + kTable + ".spare"})
+        QCOMPARE(Owner(In(name)), QStringLiteral("0:%1 0664").arg(games));
+    QCOMPARE(Bytes(In(kTable)), FileOf(T({"Old|04|:00"})));
+    QCOMPARE(Bytes(In(kTable + ".bad")), QByteArray("damaged once"));
+    QCOMPARE(Owner(QStringLiteral("/etc/passwd")), passwd);
+
+    const QByteArray run = QFile::encodeName(writer);
+    QCOMPARE(As(kFirst, run + " 1 Alice 01 00"), int(kEntered));
+    const QStringList before = Listing();
+    const QByteArray table = QFile::encodeName(In(kTable));
+    const QByteArray folder = QFile::encodeName(kFolder);
+    const QList<QByteArray> attacks = {
+        "rm -f " + table,
+        "echo fake > " + table,
+        "mv " + table + " " + table + ".x",
+        "echo fake > " + folder + "/.br548.txt.spare",
+        "echo fake > " + folder + "/new && mv " + folder + "/new " + table,
+        "ln -s /etc/passwd " + table + ".bad.1",
+        "mkdir " + table + ".bad.2",
+        "chmod 0666 " + table,
+        "flock -n " + folder + "/.lock true",
+        "exec 9<" + folder + "/.lock",
+    };
+    for (uid_t user : {kSecond, kFirst}) // the first user cannot change what the writer wrote either
+        for (const QByteArray& attack : attacks)
+            QVERIFY2(As(user, "{ " + attack + "; } 2>/dev/null") != 0, attack.constData());
+    QCOMPARE(Listing(), before);
+
+    // A lock the second user holds is none: the first user's record arrives at once.
+    const pid_t holder = Spawn({"/usr/bin/setpriv", "--reuid=60102", "--regid=60102", "--clear-groups", "--", "/bin/sh", "-c",
+                                "exec 2>/dev/null; exec flock " + folder + "/.lock sleep 30"});
+    QCOMPARE(As(kFirst, run + " 1 Alan 00 59"), int(kEntered));
+    ::kill(holder, SIGKILL);
+    Wait(holder);
+    QCOMPARE(As(kSecond, run + " 1 Bea 02 00"), int(kEntered));
+    QCOMPARE(Bytes(In(kTable)), FileOf(T({"Alan|00|:59", "Alice|01|:00", "Bea|02|:00", "Old|04|:00"})));
+    QCOMPARE(Owner(In(kTable)), QStringLiteral("0:%1 0664").arg(games));
+}
+
+VELMOR08_TEST_MAIN(WriterTest)
+#include "test_writer.moc"
