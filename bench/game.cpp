@@ -1,12 +1,7 @@
 // The game side of the benchmark; links the game's library and runs its start-up procedure.
 //   (no argument)  the start-up as a player sees it, splash included; reports the first painted
 //                  frame of the main window (see firstframe.h) and the moment of each start-up step
-//   first-start    the same as the first start after an install: no tiles kept in the cache
-//                  folder (it uses one of its own), so they are painted
-//   tiles          the first pass of painting the 218 tiles, in a window created as at start-up;
-//                  then both sets kept in the cache folder as the unload keeps them, and read back
-//                  as a later start reads them
-//   close          a start that ends as File, Exit ends it, so that its unload keeps the tiles
+//   tiles          the first pass of painting the 218 tiles, in a window created as at start-up
 //   pictures DIR   writes what the start-up paints into DIR, to compare two builds pixel for
 //                  pixel: the main window's first frame as the screen shows it, the window
 //                  rendered again, the splash, and every tile of both sets at several device pixel
@@ -21,7 +16,6 @@
 #include "catalogue/tiles.h"
 #include "game/game.h"
 #include "platform/app.h"
-#include "platform/cachefile.h"
 #include "platform/dialogs.h"
 #include "platform/dragdrop.h"
 #include "platform/testing.h"
@@ -77,19 +71,11 @@ void DropOn(frmMain& form, int cell)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
-// As after an install: no tiles kept in the cache folder.
-void ForgetKeptTiles()
-{
-    for (const char* kept : {"tiles-numbered.bin", "tiles-plain.bin"})
-        QFile::remove(platform::CachePath(QString::fromLatin1(kept)));
-}
-
 int FirstTilePass()
 {
     platform::PrepareApplication();
     frmMain form;
     const qreal ratio = form.devicePixelRatioF();
-    ForgetKeptTiles();
     const std::int64_t begin = bench::MonotonicNs();
     // A set is painted when its first picture is asked for.
     form.chart->frmHold.Open(ratio);
@@ -98,25 +84,10 @@ int FirstTilePass()
     form.chart->frmHold2.Open(ratio);
     form.chart->frmHold2.Picture(0);
     const std::int64_t end = bench::MonotonicNs();
-    // The unload keeps both in the cache folder, and a later start reads them back.
-    form.chart->frmHold.Keep();
-    form.chart->frmHold2.Keep();
-    const std::int64_t keptEnd = bench::MonotonicNs();
-    catalogue::PictureStore numberedAgain(true), plainAgain(false);
-    numberedAgain.Open(ratio);
-    numberedAgain.Picture(0);
-    const std::int64_t readNumbered = bench::MonotonicNs();
-    plainAgain.Open(ratio);
-    plainAgain.Picture(0);
-    const std::int64_t readEnd = bench::MonotonicNs();
-    bench::Report(QStringLiteral("tiles_ms=%1 numbered_set_ms=%2 plain_set_ms=%3 keep_both_ms=%4 "
-                                 "read_numbered_set_ms=%5 read_plain_set_ms=%6")
+    bench::Report(QStringLiteral("tiles_ms=%1 numbered_set_ms=%2 plain_set_ms=%3")
                       .arg(Ms(end - begin), 0, 'f', 3)
                       .arg(Ms(numbered - begin), 0, 'f', 3)
-                      .arg(Ms(end - numbered), 0, 'f', 3)
-                      .arg(Ms(keptEnd - end), 0, 'f', 3)
-                      .arg(Ms(readNumbered - keptEnd), 0, 'f', 3)
-                      .arg(Ms(readEnd - readNumbered), 0, 'f', 3));
+                      .arg(Ms(end - numbered), 0, 'f', 3));
     return 0;
 }
 
@@ -153,17 +124,6 @@ int WritePictures(QApplication& app, const QString& folder)
 }
 
 // A start that ends as File, Exit ends it: its unload keeps the tiles it painted for later starts.
-int StartAndClose()
-{
-    const auto form = shell::StartUp();
-    QElapsedTimer waited;
-    waited.start();
-    while (!(form->windowHandle() && form->windowHandle()->isExposed()) && waited.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    form->close();
-    return 0;
-}
-
 struct Spread {
     double median, worst;
     int worstAt; // 1 for the first drop of the game
@@ -242,11 +202,5 @@ int main(int argc, char** argv)
         return WritePictures(*app, QString::fromLocal8Bit(argv[2]));
     if (std::strcmp(what, "drops") == 0)
         return WholeGame();
-    if (std::strcmp(what, "close") == 0)
-        return StartAndClose();
-    // A cache folder of its own, always empty: nothing is kept, since the run ends without its
-    // unload, and the other programs' kept tiles stay where they are.
-    if (std::strcmp(what, "first-start") == 0)
-        qputenv("XDG_CACHE_HOME", QDir::home().filePath(QStringLiteral(".cache-of-first-starts")).toLocal8Bit());
     return StartUpToFirstFrame(*app, entered, opened);
 }

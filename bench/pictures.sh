@@ -26,9 +26,6 @@ mkdir -p "$XDG_CONFIG_HOME/velmor08"
 printf "[Settings]\nMainHeight=%d\nMainLeft=0\nMainTop=0\nMainWidth=%d\n" $((height * 15)) $((width * 15)) \
   > "$XDG_CONFIG_HOME/velmor08/velmor08.conf"
 "$build/bench/bench_game" pictures "$out/100" >/dev/null
-# A start that ends through File, Exit keeps the tiles in the cache folder; a later one reads them.
-"$build/bench/bench_game" close
-"$build/bench/bench_game" pictures "$out/100-kept" >/dev/null
 QT_SCALE_FACTOR=2 "$build/bench/bench_game" pictures "$out/200" >/dev/null
 ' pictures "$build" "$out"
 echo "$(find "$out" -name "*.png" | wc -l) pictures in $out"

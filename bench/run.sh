@@ -37,13 +37,11 @@ echo
 echo "== Start-up to the first painted frame of the main window, and resident memory then"
 echo "   ($runs interleaved runs each, window ${width}x${height}; bare = the bare main window alone;"
 echo "   splash = a bare splash painted, then the bare main window; game = splash, load, main window,"
-echo "   as every start after the first shows it, the tiles read from the cache folder; game-first ="
-echo "   the first start after an install, which paints them)"
-"$build/bench/bench_game" close # its unload keeps the tiles, so that no round of game is a first start
+echo "   the tiles painted)"
 "$build/bench/bench_launch" "$runs" bare="$build/bench/bench_bare" splash="$build/bench/bench_splash" \
-  game="$build/bench/bench_game" game-first="$build/bench/bench_game first-start"
+  game="$build/bench/bench_game"
 echo
-echo "== Painting the 218 tiles, first pass in a fresh process, then reading them back as kept ($runs runs)"
+echo "== Painting the 218 tiles, first pass in a fresh process ($runs runs)"
 "$build/bench/bench_launch" "$runs" tiles="$build/bench/bench_game tiles"
 echo
 echo "== One right drop including the next draw, over a whole mode-0 game (5 games)"

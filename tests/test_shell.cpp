@@ -1,10 +1,8 @@
 // The main window's controls, menus and status bar, its load and unload, and the start-up.
 #include "testsupport.h"
 
-#include "catalogue/tilecache.h"
 #include "catalogue/tiles.h"
 #include "game/game.h"
-#include "platform/cachefile.h"
 #include "platform/settings.h"
 #include "platform/units.h"
 #include "shell/frmMain.h"
@@ -65,7 +63,6 @@ private slots:
     void storedPlacement_data();
     void storedPlacement();
     void unloadSavesThePlacement();
-    void unloadKeepsThePaintedTilesForTheNextStart();
     void minimisedWindowSavesNothing();
     void exitClosesTheWindowLikeItsCloseCommand();
     void splashTexts();
@@ -345,24 +342,6 @@ void ShellTest::unloadSavesThePlacement()
     auto next = testsupport::LoadedWindow();
     QCOMPARE(next->pos(), QPoint(20, 30));
     QCOMPARE(next->size(), QSize(700, 500));
-}
-
-// The tiles a run painted are kept when it unloads, not while it plays; the next start shows them
-// from there, the same pictures.
-void ShellTest::unloadKeepsThePaintedTilesForTheNextStart()
-{
-    for (const char* kept : {"tiles-numbered.bin", "tiles-plain.bin"})
-        QFile::remove(platform::CachePath(QString::fromLatin1(kept)));
-    auto form = testsupport::LoadedWindow();
-    game::StartGame(*form->chart, 2); // tiles without their numbers
-    const qreal ratio = form->chart->DevicePixelRatio(), scale = form->chart->frmHold.scale();
-    QVERIFY(!catalogue::LoadTileSet(true, ratio, scale) && !catalogue::LoadTileSet(false, ratio, scale));
-    shell::MainUnload(*form);
-    QVERIFY(catalogue::LoadTileSet(true, ratio, scale) && catalogue::LoadTileSet(false, ratio, scale));
-
-    auto next = testsupport::LoadedWindow();
-    for (int i = 0; i < catalogue::kElementCount; ++i)
-        QCOMPARE(next->chart->Image1[i]->picture().toImage(), catalogue::PaintTile(i, true, ratio, scale).toImage());
 }
 
 void ShellTest::minimisedWindowSavesNothing()

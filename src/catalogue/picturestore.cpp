@@ -1,6 +1,5 @@
 #include "catalogue/picturestore.h"
 
-#include "catalogue/tilecache.h"
 #include "catalogue/tiles.h"
 
 #include <algorithm>
@@ -27,23 +26,9 @@ void PictureStore::SetScale(qreal scale)
 
 void PictureStore::Paint() const
 {
-    if (std::optional<TileSet> kept = LoadTileSet(numbered_, devicePixelRatio_, scale_)) {
-        pictures_ = std::move(*kept);
-        paintedHere_ = false;
-    } else {
-        for (int i = 0; i < kElementCount; ++i)
-            pictures_[i] = PaintTile(i, numbered_, devicePixelRatio_, scale_);
-        paintedHere_ = true;
-    }
+    for (int i = 0; i < kElementCount; ++i)
+        pictures_[i] = PaintTile(i, numbered_, devicePixelRatio_, scale_);
     painted_ = true;
-}
-
-void PictureStore::Keep() const
-{
-    if (painted_ && paintedHere_) {
-        SaveTileSet(numbered_, devicePixelRatio_, scale_, pictures_);
-        paintedHere_ = false;
-    }
 }
 
 void PictureStore::Close() { open_ = false; }

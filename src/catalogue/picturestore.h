@@ -15,13 +15,9 @@ public:
 
     // Opens the store with every pending flag true, for tiles at this device pixel ratio. The set
     // is painted, for the chart at the scale last set, when a picture of it is first asked for:
-    // the plain set of a run that never plays a plain-tile game is never painted. A set an
-    // earlier run kept for the same tiles is read instead of painted (catalogue/tilecache.h).
+    // the plain set of a run that never plays a plain-tile game is never painted.
     void Open(qreal devicePixelRatio);
     void Close();
-    // Keeps the set in the cache folder for later starts, when this run painted it: the set for
-    // the scale last shown, which a start at the remembered zoom shows again.
-    void Keep() const;
     bool isOpen() const { return open_; }
     // The scale the chart is drawn at: the set is painted for it when a picture is next asked for
     // (the pending flags stay).
@@ -56,8 +52,6 @@ private:
     // The pictures for the ratio and scale above, once asked for.
     mutable bool painted_ = false;
     mutable std::array<QPixmap, kElementCount> pictures_;
-    // The pictures were painted in this run, not read from the cache folder, and not kept yet.
-    mutable bool paintedHere_ = false;
     std::array<bool, kElementCount> pending_{};
 };
 
