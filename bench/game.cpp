@@ -1,11 +1,15 @@
 // The game side of the benchmark; links the game's library and runs its start-up procedure.
 //   (no argument)  the start-up as a player sees it, splash included; reports the first painted
 //                  frame of the main window (see firstframe.h) and the moment of each start-up step
-//   tiles          the first pass of painting the 218 tiles, in a window created as at start-up
+//   tiles [SCALE]  the first pass of painting the 218 tiles, in a window created as at start-up, for
+//                  the chart at SCALE (1 when not given)
 //   pictures DIR   writes what the start-up paints into DIR, to compare two builds pixel for
 //                  pixel: the main window's first frame as the screen shows it, the window
 //                  rendered again, the splash, and every tile of both sets at several device pixel
 //                  ratios and chart scales
+//   actions        the game as a player starts it, reporting for the action benchmark
+//                  (bench/actions.py) one line per input event it receives and one per frame it
+//                  hands to the window system (see ActionReporter)
 //   drops          a whole game of mode 0, each element dropped on its own cell; the time of one
 //                  drop including the next draw, of the drop with its repaint, and of the last
 //                  drop, which completes the game
@@ -31,9 +35,11 @@
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -71,7 +77,7 @@ void DropOn(frmMain& form, int cell)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
-int FirstTilePass()
+int FirstTilePass(qreal scale)
 {
     platform::PrepareApplication();
     frmMain form;
@@ -79,6 +85,8 @@ int FirstTilePass()
     const std::int64_t begin = bench::MonotonicNs();
     // A set is painted when its first picture is asked for.
     form.chart->frmHold.Open(ratio);
+    form.chart->frmHold.SetScale(scale);
+    form.chart->frmHold2.SetScale(scale);
     form.chart->frmHold.Picture(0);
     const std::int64_t numbered = bench::MonotonicNs();
     form.chart->frmHold2.Open(ratio);
@@ -89,6 +97,82 @@ int FirstTilePass()
                       .arg(Ms(numbered - begin), 0, 'f', 3)
                       .arg(Ms(end - numbered), 0, 'f', 3));
     return 0;
+}
+
+// For the action benchmark: one line per input event the game receives,
+//   input <kind> <monotonic ns> [<width>x<height>]   kind: key, press, release, move, drop, resize
+// and one line per frame, once every widget painted since the last frame has been handed to the
+// window system and the server has taken it (one round trip),
+//   frame <monotonic ns> <width>x<height> holder=<x>,<y> cell=<x>,<y> window=<id>
+// with the main window's size in device pixels, and the centres of the holder and of the cell of
+// the element to place, in the screen's device pixels, so that the driver can drag one to the other.
+class ActionReporter : public QObject {
+public:
+    explicit ActionReporter(frmMain*& form) : form_(form) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType() && !watched->isWindowType())
+            return false;
+        const char* kind = nullptr;
+        switch (event->type()) {
+        case QEvent::KeyPress: kind = "key"; break;
+        case QEvent::MouseButtonPress: kind = "press"; break;
+        case QEvent::MouseButtonRelease: kind = "release"; break;
+        case QEvent::MouseMove: kind = "move"; break;
+        case QEvent::Drop: kind = "drop"; break;
+        case QEvent::Resize:
+            if (form_ && watched == form_ && event->spontaneous())
+                kind = "resize";
+            break;
+        case QEvent::Paint:
+            if (!frameDue_) {
+                frameDue_ = true;
+                QTimer::singleShot(0, this, [this] { ReportFrame(); });
+            }
+            break;
+        default: break;
+        }
+        if (kind && (event->spontaneous() || event->type() == QEvent::Drop)) {
+            const QSize size = form_ ? form_->size() * form_->devicePixelRatioF() : QSize();
+            std::printf("input %s %lld %dx%d\n", kind, static_cast<long long>(bench::MonotonicNs()), size.width(),
+                        size.height());
+            std::fflush(stdout);
+        }
+        return false;
+    }
+
+private:
+    void ReportFrame()
+    {
+        frameDue_ = false;
+        bench::SyncWithServer();
+        const std::int64_t now = bench::MonotonicNs();
+        if (!form_)
+            return;
+        const qreal ratio = form_->devicePixelRatioF();
+        const auto centre = [ratio](const QWidget* w) {
+            const QPoint c = w->mapToGlobal(w->rect().center());
+            return QStringLiteral("%1,%2").arg(qRound(c.x() * ratio)).arg(qRound(c.y() * ratio));
+        };
+        const chart::Chart& c = *form_->chart;
+        std::printf("frame %lld %dx%d holder=%s cell=%s window=%llu\n", static_cast<long long>(now),
+                    qRound(form_->width() * ratio), qRound(form_->height() * ratio), qPrintable(centre(c.imgHolder)),
+                    qPrintable(centre(c.Image1[c.CurrentElement])), static_cast<unsigned long long>(form_->winId()));
+        std::fflush(stdout);
+    }
+
+    frmMain*& form_;
+    bool frameDue_ = false;
+};
+
+int PlayForActions(QApplication& app)
+{
+    frmMain* shown = nullptr;
+    app.installEventFilter(new ActionReporter(shown));
+    const auto form = shell::StartUp();
+    shown = form.get();
+    return app.exec();
 }
 
 int WritePictures(QApplication& app, const QString& folder)
@@ -197,9 +281,11 @@ int main(int argc, char** argv)
     scores::testing::UseScoreFolder(QDir::home().filePath(QStringLiteral("scores")));
     const char* what = argc > 1 ? argv[1] : "";
     if (std::strcmp(what, "tiles") == 0)
-        return FirstTilePass();
+        return FirstTilePass(argc > 2 ? std::atof(argv[2]) : 1.0);
     if (std::strcmp(what, "pictures") == 0 && argc > 2)
         return WritePictures(*app, QString::fromLocal8Bit(argv[2]));
+    if (std::strcmp(what, "actions") == 0)
+        return PlayForActions(*app);
     if (std::strcmp(what, "drops") == 0)
         return WholeGame();
     return StartUpToFirstFrame(*app, entered, opened);
