@@ -3,8 +3,14 @@
 #include "platform/dragdrop.h"
 #include "platform/units.h"
 
+#include <QDataStream>
 #include <QDragEnterEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <cmath>
 
 #include <vector>
 
@@ -91,6 +97,41 @@ void Label::applyScale(qreal scale)
     setFont(scaled);
     setGeometry(ScaledUnitsRect(unitsRect_, scale));
     fitCaption();
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    const qreal ratio = devicePixelRatioF();
+    // On a screen of a fractional ratio a label's place falls between device pixels, where its
+    // text is drawn on other pixels than on a picture of its own: it is painted directly there.
+    if (text().isEmpty() || ratio != std::floor(ratio) || frameWidth() != 0 || margin() != 0) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QByteArray key;
+    {
+        QDataStream out(&key, QIODevice::WriteOnly);
+        out << text() << font().key() << size() << ratio << palette().color(foregroundRole()).rgba() << int(alignment())
+            << wordWrap() << isEnabled();
+    }
+    if (key != paintedKey_) {
+        painted_ = QPixmap(size() * ratio);
+        painted_.setDevicePixelRatio(ratio);
+        painted_.fill(Qt::transparent);
+        // As QLabel paints a plain-text caption without a frame: in its contents rectangle, in its
+        // palette's colour for its foreground.
+        QPainter painter(&painted_);
+        painter.setFont(font());
+        QStyleOption option;
+        option.initFrom(this);
+        const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const int flags = int(QStyle::visualAlignment(direction, alignment())) | (wordWrap() ? Qt::TextWordWrap : 0)
+                          | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+        style()->drawItemText(&painter, contentsRect(), flags, option.palette, isEnabled(), text(), foregroundRole());
+        paintedKey_ = key;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, painted_);
 }
 
 void Label::mouseMoveEvent(QMouseEvent* event) { event->accept(); }

@@ -30,6 +30,7 @@ signals:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -39,6 +40,12 @@ protected:
 
 private:
     void fitCaption();
+
+    // The caption as the label paints it, on a transparent picture of the label's size, kept
+    // until it would look different: drawing it again costs a copy, where setting its text costs
+    // the filling of every glyph's outline once the text is larger than 64 pixels.
+    QPixmap painted_;
+    QByteArray paintedKey_;
 
     QRect unitsRect_;
     qreal pointSize_;
