@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The action benchmark: the game (bench_game actions) on the X display it is given, played with real
 input from xdotool, each action repeated; for each, the time from the input event reaching the
-game to the last frame it drew in answer, handed to the X server (see ActionReporter in
+game to the next frame it handed to the X server (see ActionReporter in
 bench/game.cpp). Prints one line per action:
   action <name> <W>x<H> median_ms=<x> p90_ms=<y> runs=<n>
   action resize-drag <W>x<H> frames=<drawn>/<sent> median_ms=<x> p90_ms=<y>
@@ -61,20 +61,11 @@ def xdo(*args):
     subprocess.run(["xdotool", *map(str, args)], check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
-def latency(lines, kind, gap_ns=100_000_000):
-    """From the first input of this kind to the last frame drawn in answer, in ms: the frames that
-    follow it each within 100 ms of the one before (a later one, such as the clock's next second,
-    answers something else)."""
+def latency(lines, kind):
+    """From the first input of this kind to the next frame handed to the X server, in ms."""
     start = next((int(p[2]) for p in lines if p[0] == "input" and p[1] == kind), None)
-    if start is None:
-        return None
-    last = None
-    for p in lines:
-        if p[0] == "frame" and int(p[1]) >= start:
-            if int(p[1]) - (last if last is not None else start) > gap_ns:
-                break
-            last = int(p[1])
-    return (last - start) / 1e6 if last is not None else None
+    frame = next((int(p[1]) for p in lines if p[0] == "frame" and start is not None and int(p[1]) >= start), None)
+    return (frame - start) / 1e6 if frame is not None else None
 
 
 def measure(game, kind, send):

@@ -53,6 +53,7 @@ private slots:
     void appIconShowsTheFamilyColours();
     void storePaintsItsSetWhenFirstAskedFor_data();
     void storePaintsItsSetWhenFirstAskedFor();
+    void setsPaintedAheadAreThePaintedSets();
 };
 
 void CatalogueTest::records_data()
@@ -360,10 +361,53 @@ void CatalogueTest::storePaintsItsSetWhenFirstAskedFor()
     QCOMPARE(store.Picture(57).toImage(), PaintTile(57, numbered, ratio, later).toImage());
     QVERIFY(!store.Pending(3) && store.Pending(4));
     QCOMPARE(store.PendingCount(), kElementCount - 1);
+    // Back at the first scale, its set is still kept: the same pictures, not painted again.
+    store.SetScale(scale);
+    QCOMPARE(store.Picture(0).cacheKey(), keys[0]);
+    QVERIFY(store.IsTile(store.Picture(0), 0));
+    store.SetScale(later);
+    // A close and a new open keep the sets too.
+    store.Close();
+    store.Open(ratio);
     // A closed store answers for none of its tiles.
     const QPixmap shown = store.Picture(57);
     store.Close();
     QVERIFY(!store.IsTile(shown, 57));
+}
+
+void CatalogueTest::setsPaintedAheadAreThePaintedSets()
+{
+    const qreal ratio = 2.0, fit = 1.35, step = 1.25;
+    PictureStore plain(false);
+    plain.Open(ratio);
+    plain.PlanAhead({fit});
+    QVERIFY(!plain.PaintAhead()); // a set not in use yet is not painted ahead
+
+    PictureStore store(true);
+    store.Open(ratio);
+    store.Picture(0);
+    store.PlanAhead({fit, step, store.scale()});
+    int tiles = 0;
+    while (store.PaintAhead())
+        ++tiles;
+    QCOMPARE(tiles, 2 * kElementCount); // two sets, a tile at a time; the set in use is whole already
+    for (qreal scale : {fit, step}) {
+        store.SetScale(scale);
+        for (int i = 0; i < kElementCount; ++i) {
+            QCOMPARE(store.Picture(i).toImage(), PaintTile(i, true, ratio, scale).toImage());
+            QCOMPARE(store.Picture(i).devicePixelRatio(), ratio);
+        }
+    }
+    // A few sets are kept, the newest: the first one is painted again when it is asked for.
+    for (qreal scale : {0.5, 0.75, 1.5, 1.75, 2.0})
+        store.SetScale(scale);
+    store.SetScale(1.0);
+    QVERIFY(!store.IsTile(QPixmap(), 0));
+    QCOMPARE(store.Picture(108).toImage(), PaintTile(108, true, ratio, 1.0).toImage());
+    // Opened at another ratio, the store paints for that ratio.
+    store.Close();
+    store.Open(1.0);
+    QCOMPARE(store.Picture(5).toImage(), PaintTile(5, true, 1.0, 1.0).toImage());
 }
 
 VELMOR08_TEST_MAIN(CatalogueTest)

@@ -3,7 +3,10 @@
 #include "chart/chart.h"
 #include "platform/units.h"
 
+#include <QTimer>
+
 #include <algorithm>
+#include <vector>
 
 namespace chart {
 namespace {
@@ -15,6 +18,49 @@ catalogue::PictureStore* StoreShowing(Chart& chart, const QPixmap& picture, int 
         if (store->IsTile(picture, index))
             return store;
     return nullptr;
+}
+
+// Gives every cell, the holder and the carried tile that show a tile of a set the same tile from
+// it again, after `change` changed what the sets give out.
+template <typename Change>
+void ShowTilesAgain(Chart& chart, Change change)
+{
+    std::array<catalogue::PictureStore*, catalogue::kElementCount> cells{};
+    for (int i = 0; i < catalogue::kElementCount; ++i)
+        cells[i] = StoreShowing(chart, chart.Image1[i]->picture(), i);
+    PictureBox* holder = chart.imgHolder;
+    catalogue::PictureStore* held = StoreShowing(chart, holder->picture(), chart.CurrentElement);
+    const bool dragImageHeld = held && holder->dragImage().cacheKey() == holder->picture().cacheKey();
+
+    change();
+
+    for (int i = 0; i < catalogue::kElementCount; ++i)
+        if (cells[i])
+            chart.Image1[i]->setPicture(cells[i]->Picture(i));
+    if (held) {
+        holder->setPicture(held->Picture(chart.CurrentElement));
+        if (dragImageHeld)
+            holder->setDragImage(holder->picture());
+    }
+    chart.Carry->setTile(holder->dragImage());
+}
+
+// The timer that paints tiles ahead, a tile at each turn of the event loop with nothing else to
+// do; a child of the surface.
+void PaintAheadSoon(Chart& chart)
+{
+    auto* timer = chart.Surface->findChild<QTimer*>(QStringLiteral("paintAhead"), Qt::FindDirectChildrenOnly);
+    if (!timer) {
+        timer = new QTimer(chart.Surface);
+        timer->setObjectName(QStringLiteral("paintAhead"));
+        timer->setInterval(0);
+        Chart* c = &chart;
+        QObject::connect(timer, &QTimer::timeout, chart.Surface, [c, timer] {
+            if (!c->frmHold.PaintAhead() && !c->frmHold2.PaintAhead())
+                timer->stop();
+        });
+    }
+    timer->start();
 }
 
 } // namespace
@@ -71,28 +117,21 @@ void ApplyScale(Chart& chart, qreal scale)
     scale = std::max(scale, kSmallestScale);
     if (scale == chart.Surface->scale())
         return;
-    // What each cell and the holder show, by set, before the sets are painted anew: a picture
-    // stands for its tile, and the same tile is put back at the new size.
-    std::array<catalogue::PictureStore*, catalogue::kElementCount> cells{};
-    for (int i = 0; i < catalogue::kElementCount; ++i)
-        cells[i] = StoreShowing(chart, chart.Image1[i]->picture(), i);
-    PictureBox* holder = chart.imgHolder;
-    catalogue::PictureStore* held = StoreShowing(chart, holder->picture(), chart.CurrentElement);
-    const bool dragImageHeld = held && holder->dragImage().cacheKey() == holder->picture().cacheKey();
-
-    chart.Surface->setScale(scale);
-    chart.frmHold.SetScale(scale);
-    chart.frmHold2.SetScale(scale);
-
-    for (int i = 0; i < catalogue::kElementCount; ++i)
-        if (cells[i])
-            chart.Image1[i]->setPicture(cells[i]->Picture(i));
-    if (held) {
-        holder->setPicture(held->Picture(chart.CurrentElement));
-        if (dragImageHeld)
-            holder->setDragImage(holder->picture());
-    }
-    chart.Carry->setTile(holder->dragImage());
+    // What each cell and the holder show, by set, before the sets change: a picture stands for
+    // its tile, and the same tile is put back at the new size.
+    ShowTilesAgain(chart, [&] {
+        chart.Surface->setScale(scale);
+        chart.frmHold.SetScale(scale);
+        chart.frmHold2.SetScale(scale);
+    });
+    // A window being resized goes through many scales, none of them likely again; a zoom by the
+    // keys is likely followed by the next step.
+    std::vector<qreal> likely = {std::max(FitScale(chart.Surface->size(), kLargestFit), kSmallestScale)};
+    if (chart.Zoom != kFitToWindow)
+        likely.push_back(ZoomIn(scale));
+    chart.frmHold.PlanAhead(likely);
+    chart.frmHold2.PlanAhead(likely);
+    PaintAheadSoon(chart);
 }
 
 void FitToSurface(Chart& chart)
