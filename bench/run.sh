@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # make bench: the game's start-up against two floors (a bare Qt main window, and a bare splash
 # painted before that window), the tiles and the drops, measured under a private Xvfb with a
-# private home. A benchmark, not a test: it prints figures and the targets and does not fail on a
+# private home; then the action benchmark (bench/actions.sh) on screens of 1920x1080 and 3840x2160. A benchmark, not a test: it prints figures and the targets and does not fail on a
 # missed target.
 #   bash bench/run.sh BUILD-DIR [RUNS]
 set -euo pipefail
@@ -19,7 +19,7 @@ export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
 
-exec "$here/../tests/run-in-xvfb.sh" bash -c '
+"$here/../tests/run-in-xvfb.sh" bash -c '
 set -euo pipefail
 build=$1 runs=$2
 # The game opens at its remembered placement: give it the bare window'"'"'s size, so that both
@@ -50,3 +50,11 @@ echo
 echo "Targets: game/splash first_frame_ms at most 1.10 (aim 1.05), game/splash cpu_ms at most 1.5,"
 echo "game/bare rss_kb at most 1.10; tiles_ms under 5; drop_median_ms and drop_worst_ms under 1."
 ' bench "$build" "$runs"
+
+echo
+echo "== Actions: input to the next frame handed to the X server, the game on a private Xvfb of each size"
+echo "   with real input from xdotool (bench/actions.py); -scale2: QT_SCALE_FACTOR=2. Target: 16.7 ms,"
+echo "   one frame at 60 Hz; an interactive resize draws at least 50 of its 60 sizes"
+bash "$here/actions.sh" "$build" 1920x1080 "$runs"
+bash "$here/actions.sh" "$build" 3840x2160 "$runs"
+bash "$here/actions.sh" "$build" 3840x2160 "$runs" 2

@@ -59,6 +59,7 @@ private slots:
     void menus();
     void unavailableItemsCannotBeChosen();
     void statusBarFollowsTheWindowAndNothingElseMoves();
+    void aMenuOpeningPaintsNothingOfTheChart();
     void firstRunLoad();
     void storedPlacement_data();
     void storedPlacement();
@@ -342,6 +343,53 @@ void ShellTest::unloadSavesThePlacement()
     auto next = testsupport::LoadedWindow();
     QCOMPARE(next->pos(), QPoint(20, 30));
     QCOMPARE(next->size(), QSize(700, 500));
+}
+
+namespace {
+// Counts the paint events of the widgets inside one.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* inside) : inside_(inside) {}
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && inside_->isAncestorOf(static_cast<QWidget*>(watched)))
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget* inside_;
+};
+} // namespace
+
+// Opening a menu takes the keyboard focus from the chart and may make the window inactive; its
+// labels and tiles look the same either way and are not painted again (on a large screen that
+// repaint took longer than a frame), nor when the menu closes.
+void ShellTest::aMenuOpeningPaintsNothingOfTheChart()
+{
+    auto form = testsupport::LoadedWindow();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    form->chart->Surface->setFocus();
+    QTRY_VERIFY(form->chart->Surface->hasFocus());
+    QTest::qWait(50); // the first frames
+    PaintCounter counter(form->chart->Surface);
+    qApp->installEventFilter(&counter);
+    // As a menu opening on X11: the chart loses the keyboard focus to the popup and the window
+    // is no longer the active one; closing gives both back.
+    const auto send = [&form](QEvent::Type focus, QEvent::Type activation) {
+        QFocusEvent focusEvent(focus, Qt::PopupFocusReason);
+        QCoreApplication::sendEvent(form->chart->Surface, &focusEvent);
+        QEvent activationEvent(activation);
+        QCoreApplication::sendEvent(form.get(), &activationEvent);
+        QTest::qWait(50);
+    };
+    send(QEvent::FocusOut, QEvent::WindowDeactivate);
+    send(QEvent::FocusIn, QEvent::WindowActivate);
+    qApp->removeEventFilter(&counter);
+    QCOMPARE(counter.count, 0);
 }
 
 void ShellTest::minimisedWindowSavesNothing()
