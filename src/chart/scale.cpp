@@ -1,9 +1,11 @@
 #include "chart/scale.h"
 
 #include "chart/chart.h"
+#include "platform/label.h"
 #include "platform/units.h"
 
 #include <QTimer>
+#include <QVariant>
 
 #include <algorithm>
 #include <vector>
@@ -45,9 +47,10 @@ void ShowTilesAgain(Chart& chart, Change change)
     chart.Carry->setTile(holder->dragImage());
 }
 
-// The timer that paints tiles ahead, a tile at each turn of the event loop with nothing else to
-// do; a child of the surface.
-void PaintAheadSoon(Chart& chart)
+// Paints ahead, a tile or a label's caption at each turn of the event loop with nothing else to
+// do, for the scales likely next: first the tiles, then the labels. The timer is a child of the
+// surface; the scales and how far the labels have got are its properties.
+void PaintAheadSoon(Chart& chart, const std::vector<qreal>& scales)
 {
     auto* timer = chart.Surface->findChild<QTimer*>(QStringLiteral("paintAhead"), Qt::FindDirectChildrenOnly);
     if (!timer) {
@@ -56,11 +59,43 @@ void PaintAheadSoon(Chart& chart)
         timer->setInterval(0);
         Chart* c = &chart;
         QObject::connect(timer, &QTimer::timeout, chart.Surface, [c, timer] {
-            if (!c->frmHold.PaintAhead() && !c->frmHold2.PaintAhead())
+            if (c->frmHold.PaintAhead() || c->frmHold2.PaintAhead())
+                return;
+            const QList<qreal> ahead = timer->property("scales").value<QList<qreal>>();
+            const QList<platform::Label*> labels =
+                c->Surface->findChildren<platform::Label*>(Qt::FindDirectChildrenOnly);
+            const int next = timer->property("label").toInt();
+            if (next >= labels.size() * ahead.size()) {
                 timer->stop();
+                return;
+            }
+            labels[next % labels.size()]->paintAhead(ahead[next / labels.size()]);
+            timer->setProperty("label", next + 1);
         });
     }
+    QList<qreal> ahead;
+    for (qreal scale : scales)
+        if (scale != chart.Surface->scale())
+            ahead.append(scale);
+    timer->setProperty("scales", QVariant::fromValue(ahead));
+    timer->setProperty("label", 0);
     timer->start();
+}
+
+// The scales likely next: the one that fits the window, and with a zoom other than that the next
+// zoom step (a window being resized goes through many scales, none of them likely again).
+void PlanAhead(Chart& chart)
+{
+    const qreal scale = chart.Surface->scale();
+    std::vector<qreal> likely = {std::max(FitScale(chart.Surface->size(), kLargestFit), kSmallestScale)};
+    if (chart.Zoom != kFitToWindow)
+        likely.push_back(ZoomIn(scale));
+    likely.erase(std::remove(likely.begin(), likely.end(), scale), likely.end());
+    if (likely.empty())
+        return;
+    chart.frmHold.PlanAhead(likely);
+    chart.frmHold2.PlanAhead(likely);
+    PaintAheadSoon(chart, likely);
 }
 
 } // namespace
@@ -115,8 +150,10 @@ void SetZoom(Chart& chart, qreal zoom)
 void ApplyScale(Chart& chart, qreal scale)
 {
     scale = std::max(scale, kSmallestScale);
-    if (scale == chart.Surface->scale())
+    if (scale == chart.Surface->scale()) {
+        PlanAhead(chart); // the window's first size, or a size that fits at the same scale
         return;
+    }
     // What each cell and the holder show, by set, before the sets change: a picture stands for
     // its tile, and the same tile is put back at the new size.
     ShowTilesAgain(chart, [&] {
@@ -124,14 +161,7 @@ void ApplyScale(Chart& chart, qreal scale)
         chart.frmHold.SetScale(scale);
         chart.frmHold2.SetScale(scale);
     });
-    // A window being resized goes through many scales, none of them likely again; a zoom by the
-    // keys is likely followed by the next step.
-    std::vector<qreal> likely = {std::max(FitScale(chart.Surface->size(), kLargestFit), kSmallestScale)};
-    if (chart.Zoom != kFitToWindow)
-        likely.push_back(ZoomIn(scale));
-    chart.frmHold.PlanAhead(likely);
-    chart.frmHold2.PlanAhead(likely);
-    PaintAheadSoon(chart);
+    PlanAhead(chart);
 }
 
 void FitToSurface(Chart& chart)

@@ -3,6 +3,9 @@
 // font at a point size, a text colour, a transparent background, top-aligned like a form label.
 // It swallows pointer moves and drags so that the surface under it does not react to them.
 #include <QLabel>
+#include <QPixmap>
+
+#include <vector>
 
 namespace platform {
 
@@ -25,6 +28,9 @@ public:
     bool shown() const { return !isHidden(); }
     // Places the label and sizes its font for the layout drawn at `scale` (1: as designed).
     void applyScale(qreal scale);
+    // Paints the caption ahead as the label would show it at `scale`, where that text is larger
+    // than 64 device pixels, so that drawing the layout at that scale costs a copy.
+    void paintAhead(qreal scale);
 
 signals:
     void clicked();
@@ -41,11 +47,18 @@ protected:
 private:
     void fitCaption();
 
-    // The caption as the label paints it, on a transparent picture of the label's size, kept
-    // until it would look different: drawing it again costs a copy, where setting its text costs
-    // the filling of every glyph's outline once the text is larger than 64 pixels.
-    QPixmap painted_;
-    QByteArray paintedKey_;
+    // The caption of text larger than 64 device pixels as the label paints it, on a transparent
+    // picture of the label's size, kept until it would look different: drawing it again costs a
+    // copy, where setting such text fills every glyph's outline again.
+    struct Painted {
+        QByteArray key;
+        QPixmap picture;
+    };
+    std::vector<Painted> painted_; // the newest first, a few
+    QByteArray KeyFor(const QFont& font, QSize size) const;
+    const QPixmap& PaintedFor(const QFont& font, QSize size);
+    QFont FontAt(qreal scale) const;
+    QSize SizeAt(qreal scale, const QFont& font) const;
 
     QRect unitsRect_;
     qreal pointSize_;
