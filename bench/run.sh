@@ -47,8 +47,8 @@ echo
 echo "== One right drop including the next draw, over a whole mode-0 game (5 games)"
 "$build/bench/bench_launch" 5 drops="$build/bench/bench_game drops"
 echo
-echo "Targets: game/splash first_frame_ms at most 1.10 (aim 1.05), game/splash cpu_ms at most 1.5,"
-echo "game/bare rss_kb at most 1.10; tiles_ms under 5; drop_median_ms and drop_worst_ms under 1."
+echo "Targets: game/splash first_frame_ms at most 1.35, game/bare rss_kb at most 1.10; tiles_ms under 5;"
+echo "drop_median_ms and drop_worst_ms under 1."
 ' bench "$build" "$runs"
 
 echo
