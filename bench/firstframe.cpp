@@ -19,16 +19,6 @@
 namespace bench {
 namespace {
 
-// Waits until the X server has handled every request sent so far, the frame's image among them.
-void SyncWithServer()
-{
-    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection())
-        return;
-    xcb_connection_t* connection = x11->connection();
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-}
-
 class FirstPaintFilter : public QObject {
 public:
     explicit FirstPaintFilter(std::function<QString()> extra) : extra_(std::move(extra)) {}
@@ -69,6 +59,15 @@ private:
 };
 
 } // namespace
+
+void SyncWithServer()
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t* connection = x11->connection();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
 
 std::int64_t MonotonicNs()
 {

@@ -34,6 +34,10 @@ void ReportFirstFrame(std::function<QString()> extraPairs = {});
 // otherwise it does nothing.
 void MarkStep(const char* step);
 
+// Waits until the X server has handled every request sent so far (one round trip): a frame
+// handed to it is then on the screen.
+void SyncWithServer();
+
 // Prints one report line and flushes it.
 void Report(const QString& pairs);
 

@@ -1,16 +1,15 @@
 // The game side of the benchmark; links the game's library and runs its start-up procedure.
 //   (no argument)  the start-up as a player sees it, splash included; reports the first painted
 //                  frame of the main window (see firstframe.h) and the moment of each start-up step
-//   first-start    the same as the first start after an install: no tiles kept in the cache
-//                  folder (it uses one of its own), so they are painted
-//   tiles          the first pass of painting the 218 tiles, in a window created as at start-up;
-//                  then both sets kept in the cache folder as the unload keeps them, and read back
-//                  as a later start reads them
-//   close          a start that ends as File, Exit ends it, so that its unload keeps the tiles
+//   tiles [SCALE]  the first pass of painting the 218 tiles, in a window created as at start-up, for
+//                  the chart at SCALE (1 when not given)
 //   pictures DIR   writes what the start-up paints into DIR, to compare two builds pixel for
 //                  pixel: the main window's first frame as the screen shows it, the window
 //                  rendered again, the splash, and every tile of both sets at several device pixel
 //                  ratios and chart scales
+//   actions        the game as a player starts it, reporting for the action benchmark
+//                  (bench/actions.py) one line per input event it receives and one per frame it
+//                  hands to the window system (see ActionReporter)
 //   drops          a whole game of mode 0, each element dropped on its own cell; the time of one
 //                  drop including the next draw, of the drop with its repaint, and of the last
 //                  drop, which completes the game
@@ -21,7 +20,6 @@
 #include "catalogue/tiles.h"
 #include "game/game.h"
 #include "platform/app.h"
-#include "platform/cachefile.h"
 #include "platform/dialogs.h"
 #include "platform/dragdrop.h"
 #include "platform/testing.h"
@@ -37,9 +35,11 @@
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -77,47 +77,102 @@ void DropOn(frmMain& form, int cell)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
 
-// As after an install: no tiles kept in the cache folder.
-void ForgetKeptTiles()
-{
-    for (const char* kept : {"tiles-numbered.bin", "tiles-plain.bin"})
-        QFile::remove(platform::CachePath(QString::fromLatin1(kept)));
-}
-
-int FirstTilePass()
+int FirstTilePass(qreal scale)
 {
     platform::PrepareApplication();
     frmMain form;
     const qreal ratio = form.devicePixelRatioF();
-    ForgetKeptTiles();
     const std::int64_t begin = bench::MonotonicNs();
     // A set is painted when its first picture is asked for.
     form.chart->frmHold.Open(ratio);
+    form.chart->frmHold.SetScale(scale);
+    form.chart->frmHold2.SetScale(scale);
     form.chart->frmHold.Picture(0);
     const std::int64_t numbered = bench::MonotonicNs();
     form.chart->frmHold2.Open(ratio);
     form.chart->frmHold2.Picture(0);
     const std::int64_t end = bench::MonotonicNs();
-    // The unload keeps both in the cache folder, and a later start reads them back.
-    form.chart->frmHold.Keep();
-    form.chart->frmHold2.Keep();
-    const std::int64_t keptEnd = bench::MonotonicNs();
-    catalogue::PictureStore numberedAgain(true), plainAgain(false);
-    numberedAgain.Open(ratio);
-    numberedAgain.Picture(0);
-    const std::int64_t readNumbered = bench::MonotonicNs();
-    plainAgain.Open(ratio);
-    plainAgain.Picture(0);
-    const std::int64_t readEnd = bench::MonotonicNs();
-    bench::Report(QStringLiteral("tiles_ms=%1 numbered_set_ms=%2 plain_set_ms=%3 keep_both_ms=%4 "
-                                 "read_numbered_set_ms=%5 read_plain_set_ms=%6")
+    bench::Report(QStringLiteral("tiles_ms=%1 numbered_set_ms=%2 plain_set_ms=%3")
                       .arg(Ms(end - begin), 0, 'f', 3)
                       .arg(Ms(numbered - begin), 0, 'f', 3)
-                      .arg(Ms(end - numbered), 0, 'f', 3)
-                      .arg(Ms(keptEnd - end), 0, 'f', 3)
-                      .arg(Ms(readNumbered - keptEnd), 0, 'f', 3)
-                      .arg(Ms(readEnd - readNumbered), 0, 'f', 3));
+                      .arg(Ms(end - numbered), 0, 'f', 3));
     return 0;
+}
+
+// For the action benchmark: one line per input event the game receives,
+//   input <kind> <monotonic ns> [<width>x<height>]   kind: key, press, release, move, drop, resize
+// and one line per frame, once every widget painted since the last frame has been handed to the
+// window system and the server has taken it (one round trip),
+//   frame <monotonic ns> <width>x<height> holder=<x>,<y> cell=<x>,<y> window=<id>
+// with the main window's size in device pixels, and the centres of the holder and of the cell of
+// the element to place, in the screen's device pixels, so that the driver can drag one to the other.
+class ActionReporter : public QObject {
+public:
+    explicit ActionReporter(frmMain*& form) : form_(form) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType() && !watched->isWindowType())
+            return false;
+        const char* kind = nullptr;
+        switch (event->type()) {
+        case QEvent::KeyPress: kind = "key"; break;
+        case QEvent::MouseButtonPress: kind = "press"; break;
+        case QEvent::MouseButtonRelease: kind = "release"; break;
+        case QEvent::MouseMove: kind = "move"; break;
+        case QEvent::Drop: kind = "drop"; break;
+        case QEvent::Resize:
+            if (form_ && watched == form_ && event->spontaneous())
+                kind = "resize";
+            break;
+        case QEvent::Paint:
+            if (!frameDue_) {
+                frameDue_ = true;
+                QTimer::singleShot(0, this, [this] { ReportFrame(); });
+            }
+            break;
+        default: break;
+        }
+        if (kind && (event->spontaneous() || event->type() == QEvent::Drop)) {
+            const QSize size = form_ ? form_->size() * form_->devicePixelRatioF() : QSize();
+            std::printf("input %s %lld %dx%d\n", kind, static_cast<long long>(bench::MonotonicNs()), size.width(),
+                        size.height());
+            std::fflush(stdout);
+        }
+        return false;
+    }
+
+private:
+    void ReportFrame()
+    {
+        frameDue_ = false;
+        bench::SyncWithServer();
+        const std::int64_t now = bench::MonotonicNs();
+        if (!form_)
+            return;
+        const qreal ratio = form_->devicePixelRatioF();
+        const auto centre = [ratio](const QWidget* w) {
+            const QPoint c = w->mapToGlobal(w->rect().center());
+            return QStringLiteral("%1,%2").arg(qRound(c.x() * ratio)).arg(qRound(c.y() * ratio));
+        };
+        const chart::Chart& c = *form_->chart;
+        std::printf("frame %lld %dx%d holder=%s cell=%s window=%llu\n", static_cast<long long>(now),
+                    qRound(form_->width() * ratio), qRound(form_->height() * ratio), qPrintable(centre(c.imgHolder)),
+                    qPrintable(centre(c.Image1[c.CurrentElement])), static_cast<unsigned long long>(form_->winId()));
+        std::fflush(stdout);
+    }
+
+    frmMain*& form_;
+    bool frameDue_ = false;
+};
+
+int PlayForActions(QApplication& app)
+{
+    frmMain* shown = nullptr;
+    app.installEventFilter(new ActionReporter(shown));
+    const auto form = shell::StartUp();
+    shown = form.get();
+    return app.exec();
 }
 
 int WritePictures(QApplication& app, const QString& folder)
@@ -153,17 +208,6 @@ int WritePictures(QApplication& app, const QString& folder)
 }
 
 // A start that ends as File, Exit ends it: its unload keeps the tiles it painted for later starts.
-int StartAndClose()
-{
-    const auto form = shell::StartUp();
-    QElapsedTimer waited;
-    waited.start();
-    while (!(form->windowHandle() && form->windowHandle()->isExposed()) && waited.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    form->close();
-    return 0;
-}
-
 struct Spread {
     double median, worst;
     int worstAt; // 1 for the first drop of the game
@@ -237,16 +281,12 @@ int main(int argc, char** argv)
     scores::testing::UseScoreFolder(QDir::home().filePath(QStringLiteral("scores")));
     const char* what = argc > 1 ? argv[1] : "";
     if (std::strcmp(what, "tiles") == 0)
-        return FirstTilePass();
+        return FirstTilePass(argc > 2 ? std::atof(argv[2]) : 1.0);
     if (std::strcmp(what, "pictures") == 0 && argc > 2)
         return WritePictures(*app, QString::fromLocal8Bit(argv[2]));
+    if (std::strcmp(what, "actions") == 0)
+        return PlayForActions(*app);
     if (std::strcmp(what, "drops") == 0)
         return WholeGame();
-    if (std::strcmp(what, "close") == 0)
-        return StartAndClose();
-    // A cache folder of its own, always empty: nothing is kept, since the run ends without its
-    // unload, and the other programs' kept tiles stay where they are.
-    if (std::strcmp(what, "first-start") == 0)
-        qputenv("XDG_CACHE_HOME", QDir::home().filePath(QStringLiteral(".cache-of-first-starts")).toLocal8Bit());
     return StartUpToFirstFrame(*app, entered, opened);
 }

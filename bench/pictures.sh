@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes what the start-up paints (bench_game pictures, see bench/game.cpp) into a folder, under a
-# private Xvfb with a private home as bench/run.sh runs the game, once at 100 % and once on a
-# screen scaled to 200 %. Two builds paint the same pixels when `diff -r` finds their folders equal
+# private Xvfb with a private home as bench/run.sh runs the game, once at 100 %, once on a screen
+# scaled to 200 %, and once on a 3840x2160 screen with the chart fitted to it. Two builds paint the same pixels when `diff -r` finds their folders equal
 # (PNG files of the same pixels come out byte for byte the same).
 #   bash bench/pictures.sh BUILD-DIR OUT-DIR
 set -euo pipefail
@@ -26,9 +26,15 @@ mkdir -p "$XDG_CONFIG_HOME/velmor08"
 printf "[Settings]\nMainHeight=%d\nMainLeft=0\nMainTop=0\nMainWidth=%d\n" $((height * 15)) $((width * 15)) \
   > "$XDG_CONFIG_HOME/velmor08/velmor08.conf"
 "$build/bench/bench_game" pictures "$out/100" >/dev/null
-# A start that ends through File, Exit keeps the tiles in the cache folder; a later one reads them.
-"$build/bench/bench_game" close
-"$build/bench/bench_game" pictures "$out/100-kept" >/dev/null
 QT_SCALE_FACTOR=2 "$build/bench/bench_game" pictures "$out/200" >/dev/null
+' pictures "$build" "$out"
+# A 3840x2160 screen, the window over all of it and the chart fitted to it (about 410 %): text and
+# tile symbols larger than 64 device pixels, whose outlines Qt fills at every draw.
+"$here/../tests/run-in-xvfb.sh" --screen 3840x2160 bash -c '
+set -euo pipefail
+build=$1 out=$2
+printf "[Settings]\nMainHeight=%d\nMainLeft=0\nMainTop=0\nMainWidth=%d\nZoom=fit\n" $((2160 * 15)) $((3840 * 15)) \
+  > "$XDG_CONFIG_HOME/velmor08/velmor08.conf"
+"$build/bench/bench_game" pictures "$out/4k-fit" >/dev/null
 ' pictures "$build" "$out"
 echo "$(find "$out" -name "*.png" | wc -l) pictures in $out"

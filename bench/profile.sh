@@ -3,7 +3,7 @@
 # the bare splash before it, each run once under valgrind in a private Xvfb with a private home, as
 # bench/run.sh runs them. Each program marks its steps (bench::MarkStep); callgrind counts the
 # instructions of each step of the main thread on its own, and those of the other threads (the
-# game reads the font configuration on one) as one figure. The counts repeat from run to run
+# Qt starts a few) as one figure. The counts repeat from run to run
 # where times do not.
 #   bash bench/profile.sh BUILD-DIR [KEEP-DIR]
 # With KEEP-DIR the callgrind files stay there, for callgrind_annotate.
@@ -31,15 +31,10 @@ read -r width height < <("$build/bench/bench_bare" size)
 mkdir -p "$XDG_CONFIG_HOME/velmor08"
 printf "[Settings]\nMainHeight=%d\nMainLeft=0\nMainTop=0\nMainWidth=%d\n" $((height * 15)) $((width * 15)) \
   > "$XDG_CONFIG_HOME/velmor08/velmor08.conf"
-# The game twice: its first start paints the tiles; a start that ends through File, Exit keeps them
-# in the cache folder, and a later start reads them from there.
-for program in bare splash game-first; do
+for program in bare splash game; do
   valgrind --tool=callgrind --callgrind-out-file="$keep/$program.%p" --dump-instr=no --separate-threads=yes \
-    "$build/bench/bench_${program%-first}" >/dev/null 2>"$keep/$program.log"
+    "$build/bench/bench_$program" >/dev/null 2>"$keep/$program.log"
 done
-"$build/bench/bench_game" close
-valgrind --tool=callgrind --callgrind-out-file="$keep/game.%p" --dump-instr=no --separate-threads=yes \
-  "$build/bench/bench_game" >/dev/null 2>"$keep/game.log"
 ' profile "$build" "$keep"
 
 # Each program's own process is the first one started (a child it forks, if any, is left out).
@@ -47,7 +42,7 @@ valgrind --tool=callgrind --callgrind-out-file="$keep/game.%p" --dump-instr=no -
 # instructions since the dump before it; every other thread is counted from its start to the end
 # of the program, which ends at its first frame.
 echo "Instructions per start-up step, in millions (callgrind, Ir), each from the step before"
-for program in bare splash game-first game; do
+for program in bare splash game; do
   echo
   echo "== $program"
   pid=$(ls "$keep" | sed -n "s/^$program\.\([0-9]*\)$/\1/p" | sort -n | head -n1)

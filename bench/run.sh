@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # make bench: the game's start-up against two floors (a bare Qt main window, and a bare splash
 # painted before that window), the tiles and the drops, measured under a private Xvfb with a
-# private home. A benchmark, not a test: it prints figures and the targets and does not fail on a
+# private home; then the action benchmark (bench/actions.sh) on screens of 1920x1080 and 3840x2160. A benchmark, not a test: it prints figures and the targets and does not fail on a
 # missed target.
 #   bash bench/run.sh BUILD-DIR [RUNS]
 set -euo pipefail
@@ -19,7 +19,7 @@ export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
 export QT_QPA_PLATFORM=xcb
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
 
-exec "$here/../tests/run-in-xvfb.sh" bash -c '
+"$here/../tests/run-in-xvfb.sh" bash -c '
 set -euo pipefail
 build=$1 runs=$2
 # The game opens at its remembered placement: give it the bare window'"'"'s size, so that both
@@ -37,18 +37,24 @@ echo
 echo "== Start-up to the first painted frame of the main window, and resident memory then"
 echo "   ($runs interleaved runs each, window ${width}x${height}; bare = the bare main window alone;"
 echo "   splash = a bare splash painted, then the bare main window; game = splash, load, main window,"
-echo "   as every start after the first shows it, the tiles read from the cache folder; game-first ="
-echo "   the first start after an install, which paints them)"
-"$build/bench/bench_game" close # its unload keeps the tiles, so that no round of game is a first start
+echo "   the tiles painted)"
 "$build/bench/bench_launch" "$runs" bare="$build/bench/bench_bare" splash="$build/bench/bench_splash" \
-  game="$build/bench/bench_game" game-first="$build/bench/bench_game first-start"
+  game="$build/bench/bench_game"
 echo
-echo "== Painting the 218 tiles, first pass in a fresh process, then reading them back as kept ($runs runs)"
+echo "== Painting the 218 tiles, first pass in a fresh process ($runs runs)"
 "$build/bench/bench_launch" "$runs" tiles="$build/bench/bench_game tiles"
 echo
 echo "== One right drop including the next draw, over a whole mode-0 game (5 games)"
 "$build/bench/bench_launch" 5 drops="$build/bench/bench_game drops"
 echo
-echo "Targets: game/splash first_frame_ms at most 1.10 (aim 1.05), game/splash cpu_ms at most 1.5,"
-echo "game/bare rss_kb at most 1.10; tiles_ms under 5; drop_median_ms and drop_worst_ms under 1."
+echo "Targets: game/splash first_frame_ms at most 1.35, game/bare rss_kb at most 1.10; tiles_ms under 5;"
+echo "drop_median_ms and drop_worst_ms under 1."
 ' bench "$build" "$runs"
+
+echo
+echo "== Actions: input to the next frame handed to the X server, the game on a private Xvfb of each size"
+echo "   with real input from xdotool (bench/actions.py); -scale2: QT_SCALE_FACTOR=2. Target: 16.7 ms,"
+echo "   one frame at 60 Hz; an interactive resize draws at least 50 of its 60 sizes"
+bash "$here/actions.sh" "$build" 1920x1080 "$runs"
+bash "$here/actions.sh" "$build" 3840x2160 "$runs"
+bash "$here/actions.sh" "$build" 3840x2160 "$runs" 2

@@ -4,12 +4,8 @@
 #include "catalogue/elements.h"
 #include "catalogue/families.h"
 #include "catalogue/picturestore.h"
-#include "catalogue/tilecache.h"
 #include "catalogue/tiles.h"
-#include "platform/cachefile.h"
 
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <cmath>
 #include <set>
@@ -57,10 +53,7 @@ private slots:
     void appIconShowsTheFamilyColours();
     void storePaintsItsSetWhenFirstAskedFor_data();
     void storePaintsItsSetWhenFirstAskedFor();
-    void keptSetIsThePaintedSet_data();
-    void keptSetIsThePaintedSet();
-    void keptSetIsUsedOnlyWholeAndForItsTiles_data();
-    void keptSetIsUsedOnlyWholeAndForItsTiles();
+    void setsPaintedAheadAreThePaintedSets();
 };
 
 void CatalogueTest::records_data()
@@ -368,166 +361,53 @@ void CatalogueTest::storePaintsItsSetWhenFirstAskedFor()
     QCOMPARE(store.Picture(57).toImage(), PaintTile(57, numbered, ratio, later).toImage());
     QVERIFY(!store.Pending(3) && store.Pending(4));
     QCOMPARE(store.PendingCount(), kElementCount - 1);
+    // Back at the first scale, its set is still kept: the same pictures, not painted again.
+    store.SetScale(scale);
+    QCOMPARE(store.Picture(0).cacheKey(), keys[0]);
+    QVERIFY(store.IsTile(store.Picture(0), 0));
+    store.SetScale(later);
+    // A close and a new open keep the sets too.
+    store.Close();
+    store.Open(ratio);
     // A closed store answers for none of its tiles.
     const QPixmap shown = store.Picture(57);
     store.Close();
     QVERIFY(!store.IsTile(shown, 57));
 }
 
-void CatalogueTest::keptSetIsThePaintedSet_data()
+void CatalogueTest::setsPaintedAheadAreThePaintedSets()
 {
-    QTest::addColumn<bool>("numbered");
-    QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<qreal>("scale");
-    QTest::newRow("numbered, as a start shows it") << true << 1.0 << 1.0;
-    QTest::newRow("numbered on a 200 % screen") << true << 2.0 << 1.0;
-    QTest::newRow("numbered, zoomed to 150 % on a 125 % screen") << true << 1.25 << 1.5;
-    QTest::newRow("plain, the chart shrunk") << false << 1.0 << 0.75;
-}
-
-// A set a store painted is kept in the cache folder when asked (the unload asks); a later store (a
-// later start) reads it instead of painting, and every tile is the painted tile pixel for pixel.
-void CatalogueTest::keptSetIsThePaintedSet()
-{
-    QFETCH(bool, numbered);
-    QFETCH(qreal, ratio);
-    QFETCH(qreal, scale);
-    const QString path = platform::CachePath(numbered ? "tiles-numbered.bin" : "tiles-plain.bin");
-    QFile::remove(path);
-    QVERIFY(!LoadTileSet(numbered, ratio, scale));
-
-    const auto bytes = [&path] {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    const auto write = [&path](const QByteArray& data) {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
-    };
-    // Nothing is written while the sets are in use; keeping writes the set painted last.
-    PictureStore first(numbered);
-    first.Open(ratio);
-    first.SetScale(scale * 2);
-    first.Picture(0);
-    first.SetScale(scale);
-    first.Picture(0);
-    QVERIFY(!QFileInfo::exists(path));
-    first.Keep();
-    QVERIFY(QFileInfo(path).isFile());
-    // The player's own file.
-    QCOMPARE(QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
-             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    // A set is kept once.
-    const QByteArray written = bytes();
-    QVERIFY(QFile::remove(path));
-    first.Keep();
-    QVERIFY(!QFileInfo::exists(path));
-    QVERIFY(write(written));
-
-    const std::optional<TileSet> kept = LoadTileSet(numbered, ratio, scale);
-    QVERIFY(kept);
-    PictureStore later(numbered);
-    later.Open(ratio);
-    later.SetScale(scale);
-    later.Picture(0);
-    // A set read back is not written again.
-    QVERIFY(QFile::remove(path));
-    later.Keep();
-    QVERIFY(!QFileInfo::exists(path));
-    // What was read stays as it was when another game replaces the file, or it is removed.
-    QVERIFY(write(QByteArray(written.size(), '\x33')));
-    for (int i = 0; i < kElementCount; ++i) {
-        const QPixmap painted = PaintTile(i, numbered, ratio, scale);
-        for (const QPixmap& tile : {(*kept)[std::size_t(i)], later.Picture(i)}) {
-            QCOMPARE(tile.toImage(), painted.toImage());
-            QCOMPARE(tile.toImage().format(), painted.toImage().format());
-            QCOMPARE(tile.devicePixelRatio(), painted.devicePixelRatio());
-            QCOMPARE(tile.deviceIndependentSize(), painted.deviceIndependentSize());
-            QCOMPARE(tile.hasAlphaChannel(), painted.hasAlphaChannel());
-        }
-        QVERIFY(later.IsTile(later.Picture(i), i));
-    }
-    // Other tiles than those it was written for do not take it.
-    QVERIFY(!LoadTileSet(numbered, ratio * 2, scale));
-    QVERIFY(!LoadTileSet(numbered, ratio, scale * 2));
-    QVERIFY(!DecodeTileSet(written, TileSetKey(!numbered, ratio, scale), ratio));
-}
-
-void CatalogueTest::keptSetIsUsedOnlyWholeAndForItsTiles_data()
-{
-    QTest::addColumn<QString>("damage");
-    for (const char* damage : {"empty", "truncated by a byte", "one more byte", "a pixel changed", "garbage",
-                               "written for another ratio", "the checked tile not as painted now",
-                               "a tile's size out of bounds", "a link to a whole file", "a folder"})
-        QTest::newRow(damage) << QString::fromLatin1(damage);
-}
-
-// A kept set that did not arrive whole, was written for other tiles, or no longer matches what the
-// tiles look like is not used: the set is painted as before, and a whole file is written again.
-void CatalogueTest::keptSetIsUsedOnlyWholeAndForItsTiles()
-{
-    QFETCH(QString, damage);
-    const qreal ratio = 1.0, scale = 1.0;
-    const QString path = platform::CachePath(QStringLiteral("tiles-numbered.bin"));
-    TileSet painted;
-    for (int i = 0; i < kElementCount; ++i)
-        painted[std::size_t(i)] = PaintTile(i, true, ratio, scale);
-    const QByteArray key = TileSetKey(true, ratio, scale);
-    QVERIFY(!key.isEmpty());
-    QByteArray bytes = EncodeTileSet(key, painted);
-    QVERIFY(DecodeTileSet(bytes, key, ratio));
-
-    const auto encodeWith = [&](std::size_t index, const QPixmap& tile) {
-        TileSet changed = painted;
-        changed[index] = tile;
-        return EncodeTileSet(key, changed);
-    };
-    if (damage == "empty")
-        bytes.clear();
-    else if (damage == "truncated by a byte")
-        bytes.chop(1);
-    else if (damage == "one more byte")
-        bytes.append('\0');
-    else if (damage == "a pixel changed")
-        bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x10);
-    else if (damage == "garbage")
-        bytes = QByteArray(bytes.size(), '\x5a');
-    else if (damage == "written for another ratio")
-        bytes = EncodeTileSet(TileSetKey(true, 2.0, scale), painted);
-    else if (damage == "the checked tile not as painted now") // as after a change in the font's rendering
-        bytes = encodeWith(std::size_t(kCheckedTile), PaintTile(kCheckedTile - 1, true, ratio, scale));
-    else if (damage == "a tile's size out of bounds")
-        bytes = encodeWith(3, QPixmap(4097, 1));
-
-    QFile::remove(path);
-    QDir().rmdir(path);
-    QDir().mkpath(QFileInfo(path).path());
-    if (damage == "a link to a whole file") {
-        const QString whole = path + QStringLiteral(".elsewhere");
-        QFile file(whole);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        file.close();
-        QVERIFY(QFile::link(whole, path));
-    } else if (damage == "a folder") {
-        QVERIFY(QDir().mkpath(path));
-    } else {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    }
-    QVERIFY(!LoadTileSet(true, ratio, scale));
+    const qreal ratio = 2.0, fit = 1.35, step = 1.25;
+    PictureStore plain(false);
+    plain.Open(ratio);
+    plain.PlanAhead({fit});
+    QVERIFY(!plain.PaintAhead()); // a set not in use yet is not painted ahead
 
     PictureStore store(true);
     store.Open(ratio);
-    for (int i = 0; i < kElementCount; ++i)
-        QCOMPARE(store.Picture(i).toImage(), painted[std::size_t(i)].toImage());
-    store.Keep();
-    if (damage != "a folder") { // a folder at the name is left alone
-        QVERIFY(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink());
-        QVERIFY(LoadTileSet(true, ratio, scale));
+    store.Picture(0);
+    store.PlanAhead({fit, step, store.scale()});
+    int tiles = 0;
+    while (store.PaintAhead())
+        ++tiles;
+    QCOMPARE(tiles, 2 * kElementCount); // two sets, a tile at a time; the set in use is whole already
+    for (qreal scale : {fit, step}) {
+        store.SetScale(scale);
+        for (int i = 0; i < kElementCount; ++i) {
+            QCOMPARE(store.Picture(i).toImage(), PaintTile(i, true, ratio, scale).toImage());
+            QCOMPARE(store.Picture(i).devicePixelRatio(), ratio);
+        }
     }
-    QFile::remove(path);
-    QDir().rmdir(path);
-    QFile::remove(path + QStringLiteral(".elsewhere"));
+    // A few sets are kept, the newest: the first one is painted again when it is asked for.
+    for (qreal scale : {0.5, 0.75, 1.5, 1.75, 2.0})
+        store.SetScale(scale);
+    store.SetScale(1.0);
+    QVERIFY(!store.IsTile(QPixmap(), 0));
+    QCOMPARE(store.Picture(108).toImage(), PaintTile(108, true, ratio, 1.0).toImage());
+    // Opened at another ratio, the store paints for that ratio.
+    store.Close();
+    store.Open(1.0);
+    QCOMPARE(store.Picture(5).toImage(), PaintTile(5, true, 1.0, 1.0).toImage());
 }
 
 VELMOR08_TEST_MAIN(CatalogueTest)

@@ -1,10 +1,8 @@
 // The main window's controls, menus and status bar, its load and unload, and the start-up.
 #include "testsupport.h"
 
-#include "catalogue/tilecache.h"
 #include "catalogue/tiles.h"
 #include "game/game.h"
-#include "platform/cachefile.h"
 #include "platform/settings.h"
 #include "platform/units.h"
 #include "shell/frmMain.h"
@@ -61,11 +59,11 @@ private slots:
     void menus();
     void unavailableItemsCannotBeChosen();
     void statusBarFollowsTheWindowAndNothingElseMoves();
+    void aMenuOpeningPaintsNothingOfTheChart();
     void firstRunLoad();
     void storedPlacement_data();
     void storedPlacement();
     void unloadSavesThePlacement();
-    void unloadKeepsThePaintedTilesForTheNextStart();
     void minimisedWindowSavesNothing();
     void exitClosesTheWindowLikeItsCloseCommand();
     void splashTexts();
@@ -347,22 +345,51 @@ void ShellTest::unloadSavesThePlacement()
     QCOMPARE(next->size(), QSize(700, 500));
 }
 
-// The tiles a run painted are kept when it unloads, not while it plays; the next start shows them
-// from there, the same pictures.
-void ShellTest::unloadKeepsThePaintedTilesForTheNextStart()
-{
-    for (const char* kept : {"tiles-numbered.bin", "tiles-plain.bin"})
-        QFile::remove(platform::CachePath(QString::fromLatin1(kept)));
-    auto form = testsupport::LoadedWindow();
-    game::StartGame(*form->chart, 2); // tiles without their numbers
-    const qreal ratio = form->chart->DevicePixelRatio(), scale = form->chart->frmHold.scale();
-    QVERIFY(!catalogue::LoadTileSet(true, ratio, scale) && !catalogue::LoadTileSet(false, ratio, scale));
-    shell::MainUnload(*form);
-    QVERIFY(catalogue::LoadTileSet(true, ratio, scale) && catalogue::LoadTileSet(false, ratio, scale));
+namespace {
+// Counts the paint events of the widgets inside one.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* inside) : inside_(inside) {}
+    int count = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() && inside_->isAncestorOf(static_cast<QWidget*>(watched)))
+            ++count;
+        return false;
+    }
 
-    auto next = testsupport::LoadedWindow();
-    for (int i = 0; i < catalogue::kElementCount; ++i)
-        QCOMPARE(next->chart->Image1[i]->picture().toImage(), catalogue::PaintTile(i, true, ratio, scale).toImage());
+private:
+    QWidget* inside_;
+};
+} // namespace
+
+// Opening a menu takes the keyboard focus from the chart and may make the window inactive; its
+// labels and tiles look the same either way and are not painted again (on a large screen that
+// repaint took longer than a frame), nor when the menu closes.
+void ShellTest::aMenuOpeningPaintsNothingOfTheChart()
+{
+    auto form = testsupport::LoadedWindow();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    form->chart->Surface->setFocus();
+    QTRY_VERIFY(form->chart->Surface->hasFocus());
+    QTest::qWait(50); // the first frames
+    PaintCounter counter(form->chart->Surface);
+    qApp->installEventFilter(&counter);
+    // As a menu opening on X11: the chart loses the keyboard focus to the popup and the window
+    // is no longer the active one; closing gives both back.
+    const auto send = [&form](QEvent::Type focus, QEvent::Type activation) {
+        QFocusEvent focusEvent(focus, Qt::PopupFocusReason);
+        QCoreApplication::sendEvent(form->chart->Surface, &focusEvent);
+        QEvent activationEvent(activation);
+        QCoreApplication::sendEvent(form.get(), &activationEvent);
+        QTest::qWait(50);
+    };
+    send(QEvent::FocusOut, QEvent::WindowDeactivate);
+    send(QEvent::FocusIn, QEvent::WindowActivate);
+    qApp->removeEventFilter(&counter);
+    QCOMPARE(counter.count, 0);
 }
 
 void ShellTest::minimisedWindowSavesNothing()

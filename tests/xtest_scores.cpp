@@ -15,7 +15,6 @@
 #include "xtestsupport.h"
 
 #include "game/game.h"
-#include "platform/cachefile.h"
 #include "platform/dialogs.h"
 #include "platform/folderlock.h"
 #include "scores/highscores.h"
@@ -431,7 +430,6 @@ private slots:
     void displayGoingAwayRunsTheUnload();
     void endRequestsDuringTheStart_data();
     void endRequestsDuringTheStart();
-    void tilesKeptFromOneRealStartToTheNext();
 
 private:
     std::unique_ptr<frmMain> form_;
@@ -896,47 +894,6 @@ void ScoresWindowTest::endRequestsDuringTheStart()
         {"MainLeft", 0}, {"MainTop", 0}, {"MainWidth", 900 * 15}, {"MainHeight", 700 * 15}};
     for (const auto& [key, units] : placement)
         QCOMPARE(store.value(QStringLiteral("Settings/") + QLatin1String(key)).toString(), QString::number(units));
-}
-
-// The tiles a real game painted are kept when it ends as File, Exit ends it (here by SIGTERM); the
-// next game shows them from there and leaves the file alone; a damaged file is not shown but
-// painted over, and written anew when that game ends.
-void ScoresWindowTest::tilesKeptFromOneRealStartToTheNext()
-{
-    const QString kept = platform::CachePath(QStringLiteral("tiles-numbered.bin"));
-    QFile::remove(kept);
-    StorePlacement();
-    const auto startAndEnd = [] {
-        Child game(kStartingRole);
-        QString said;
-        while (!(said = game.line()).isEmpty() && said != QLatin1String("main-shown")) {
-        }
-        return said == QLatin1String("main-shown") && EndGame(game, QStringLiteral("SIGTERM"));
-    };
-    const auto status = [&kept] {
-        struct stat info {};
-        return ::stat(QFile::encodeName(kept).constData(), &info) == 0 ? std::pair(info.st_ino, info.st_mode & 07777)
-                                                                         : std::pair(ino_t(0), mode_t(0));
-    };
-    QVERIFY(startAndEnd());
-    const auto [inode, mode] = status();
-    QVERIFY(inode != 0);
-    QCOMPARE(mode, mode_t(0600));
-    const QByteArray bytes = BytesOf(kept);
-
-    QVERIFY(startAndEnd());
-    QCOMPARE(status().first, inode);
-    QCOMPARE(BytesOf(kept), bytes);
-
-    QByteArray damaged = bytes;
-    damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 0x01);
-    {
-        QFile file(kept);
-        QVERIFY(file.open(QIODevice::ReadWrite) && file.write(damaged) == damaged.size());
-    }
-    QVERIFY(startAndEnd());
-    QVERIFY(status().first != inode);
-    QCOMPARE(BytesOf(kept), bytes); // the same tiles, painted again
 }
 
 int main(int argc, char** argv)

@@ -1,20 +1,37 @@
 #include "catalogue/picturestore.h"
 
-#include "catalogue/tilecache.h"
 #include "catalogue/tiles.h"
 
 #include <algorithm>
 
 namespace catalogue {
+namespace {
+
+// The sets kept: the one given out, the one before it (a zoom undone shows it again at once), and
+// those planned ahead.
+constexpr std::size_t kKeptSets = 4;
+
+} // namespace
 
 void PictureStore::Open(qreal devicePixelRatio)
 {
     if (open_)
         return;
+    if (devicePixelRatio != devicePixelRatio_) {
+        sets_.assign(1, Set{scale_, 0, {}});
+        current_ = 0;
+    }
     devicePixelRatio_ = devicePixelRatio;
-    painted_ = false;
     pending_.fill(true);
     open_ = true;
+}
+
+int PictureStore::Find(qreal scale) const
+{
+    for (std::size_t i = 0; i < sets_.size(); ++i)
+        if (sets_[i].scale == scale)
+            return int(i);
+    return -1;
 }
 
 void PictureStore::SetScale(qreal scale)
@@ -22,28 +39,67 @@ void PictureStore::SetScale(qreal scale)
     if (scale == scale_)
         return;
     scale_ = scale;
-    painted_ = false;
-}
-
-void PictureStore::Paint() const
-{
-    if (std::optional<TileSet> kept = LoadTileSet(numbered_, devicePixelRatio_, scale_)) {
-        pictures_ = std::move(*kept);
-        paintedHere_ = false;
+    if (const int kept = Find(scale); kept >= 0) {
+        current_ = std::size_t(kept);
     } else {
-        for (int i = 0; i < kElementCount; ++i)
-            pictures_[i] = PaintTile(i, numbered_, devicePixelRatio_, scale_);
-        paintedHere_ = true;
+        sets_.push_back(Set{scale, 0, {}});
+        current_ = sets_.size() - 1;
     }
-    painted_ = true;
+    Trim();
 }
 
-void PictureStore::Keep() const
+void PictureStore::Trim()
 {
-    if (painted_ && paintedHere_) {
-        SaveTileSet(numbered_, devicePixelRatio_, scale_, pictures_);
-        paintedHere_ = false;
+    // Drop sets other than the one given out until few enough are left: first those not painted
+    // whole, then the oldest.
+    while (sets_.size() > kKeptSets) {
+        std::size_t drop = sets_.size();
+        for (std::size_t i = 0; i < sets_.size() && drop == sets_.size(); ++i)
+            if (i != current_ && sets_[i].painted < kElementCount)
+                drop = i;
+        for (std::size_t i = 0; i < sets_.size() && drop == sets_.size(); ++i)
+            if (i != current_)
+                drop = i;
+        sets_.erase(sets_.begin() + std::ptrdiff_t(drop));
+        if (drop < current_)
+            --current_;
     }
+}
+
+void PictureStore::PaintOne(Set& set) const
+{
+    set.pictures[set.painted] = PaintTile(set.painted, numbered_, devicePixelRatio_, set.scale);
+    ++set.painted;
+}
+
+void PictureStore::PaintRest() const
+{
+    Set& set = sets_[current_];
+    while (set.painted < kElementCount)
+        PaintOne(set);
+}
+
+void PictureStore::PlanAhead(const std::vector<qreal>& scales)
+{
+    if (!open_ || current().painted == 0)
+        return; // a set not in use is not painted ahead
+    for (qreal scale : scales)
+        if (Find(scale) < 0)
+            sets_.push_back(Set{scale, 0, {}});
+    Trim();
+}
+
+bool PictureStore::PaintAhead()
+{
+    if (!open_)
+        return false;
+    // The newest planned first; the set given out is painted when it is first asked for.
+    for (std::size_t i = sets_.size(); i-- > 0;)
+        if (i != current_ && sets_[i].painted < kElementCount) {
+            PaintOne(sets_[i]);
+            return true;
+        }
+    return false;
 }
 
 void PictureStore::Close() { open_ = false; }

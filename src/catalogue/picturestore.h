@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include <array>
+#include <vector>
 
 #include "catalogue/elements.h"
 
@@ -15,16 +16,12 @@ public:
 
     // Opens the store with every pending flag true, for tiles at this device pixel ratio. The set
     // is painted, for the chart at the scale last set, when a picture of it is first asked for:
-    // the plain set of a run that never plays a plain-tile game is never painted. A set an
-    // earlier run kept for the same tiles is read instead of painted (catalogue/tilecache.h).
+    // the plain set of a run that never plays a plain-tile game is never painted.
     void Open(qreal devicePixelRatio);
     void Close();
-    // Keeps the set in the cache folder for later starts, when this run painted it: the set for
-    // the scale last shown, which a start at the remembered zoom shows again.
-    void Keep() const;
     bool isOpen() const { return open_; }
     // The scale the chart is drawn at: the set is painted for it when a picture is next asked for
-    // (the pending flags stay).
+    // (the pending flags stay), unless the store still has the set of that scale.
     void SetScale(qreal scale);
     qreal scale() const { return scale_; }
     bool numbered() const { return numbered_; }
@@ -32,32 +29,50 @@ public:
     // The tile of element `index`; the first question paints the whole set.
     const QPixmap& Picture(int index) const
     {
-        if (!painted_)
-            Paint();
-        return pictures_[index];
+        const Set& set = current();
+        if (set.painted < kElementCount)
+            PaintRest();
+        return set.pictures[index];
     }
     // Whether `picture` is the tile of element `index` of this open set, without painting the set:
     // a set not painted yet has given no picture out.
     bool IsTile(const QPixmap& picture, int index) const
     {
-        return open_ && painted_ && !picture.isNull() && picture.cacheKey() == pictures_[index].cacheKey();
+        const Set& set = current();
+        return open_ && index < set.painted && !picture.isNull() && picture.cacheKey() == set.pictures[index].cacheKey();
     }
     bool Pending(int index) const { return pending_[index]; }
     void SetPending(int index, bool pending) { pending_[index] = pending; }
     int PendingCount() const;
 
+    // Sets for scales the chart is likely to be drawn at next (the zoom that fits the window, the
+    // next zoom step), painted a tile at a time by PaintAhead while the program has nothing else
+    // to do, so that the chart is drawn at such a scale at once. Only a set in use is painted
+    // ahead; a few recent sets are kept.
+    void PlanAhead(const std::vector<qreal>& scales);
+    // Paints one tile of a set planned ahead; false when nothing is left to paint.
+    bool PaintAhead();
+
 private:
-    void Paint() const;
+    struct Set {
+        qreal scale = 1.0;
+        int painted = 0; // tiles painted so far, in element order
+        std::array<QPixmap, kElementCount> pictures;
+    };
+    const Set& current() const { return sets_[current_]; }
+    void PaintRest() const;
+    void PaintOne(Set& set) const;
+    int Find(qreal scale) const;
+    void Trim();
 
     bool numbered_;
     bool open_ = false;
     qreal devicePixelRatio_ = 1.0;
     qreal scale_ = 1.0;
-    // The pictures for the ratio and scale above, once asked for.
-    mutable bool painted_ = false;
-    mutable std::array<QPixmap, kElementCount> pictures_;
-    // The pictures were painted in this run, not read from the cache folder, and not kept yet.
-    mutable bool paintedHere_ = false;
+    // The set given out (sets_[current_]) and a few recent ones and ones planned ahead, for the
+    // ratio above. Mutable: a set is painted when a picture is first asked for.
+    mutable std::vector<Set> sets_{Set{}};
+    std::size_t current_ = 0;
     std::array<bool, kElementCount> pending_{};
 };
 

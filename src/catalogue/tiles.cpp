@@ -229,12 +229,6 @@ QPixmap PaintTile(int index, bool numbered, qreal devicePixelRatio, qreal scale)
     return tile;
 }
 
-QByteArray TileFaceIdentity()
-{
-    const QRawFont& font = TileRawFont(kSymbolPixels);
-    return font.familyName().toUtf8() + '/' + font.styleName().toUtf8() + '/' + font.fontTable("head").toHex();
-}
-
 QPixmap PaintAppIcon(int size, qreal devicePixelRatio)
 {
     QPixmap icon(QSize(size, size) * devicePixelRatio);

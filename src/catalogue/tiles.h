@@ -15,9 +15,6 @@ inline constexpr QColor kFrameColour{1, 1, 1};
 QColor FamilyColour(int index);
 QSize TileSize(int index, qreal scale = 1.0); // logical pixels
 QPixmap PaintTile(int index, bool numbered, qreal devicePixelRatio, qreal scale = 1.0);
-// The face the tiles' text is set in: its family, style and header table, which tell one version of
-// the font file from another.
-QByteArray TileFaceIdentity();
 
 // The application icon: a miniature periodic table in the family colours, size x size pixels.
 QPixmap PaintAppIcon(int size, qreal devicePixelRatio = 1.0);

@@ -103,10 +103,20 @@ Chart::Chart(QWidget* window) : Surface(new platform::Surface(window)) { CreateC
 
 void Chart::CreateControls()
 {
+    // The window looks the same whether it is active or not: with one look for both, the chart
+    // is not painted again whenever a menu or a dialog takes the focus from the window.
+    const auto sameWhenInactive = [](QPalette palette) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            palette.setBrush(QPalette::Inactive, QPalette::ColorRole(role),
+                             palette.brush(QPalette::Active, QPalette::ColorRole(role)));
+        return palette;
+    };
+    if (QWidget* window = Surface->window(); window != Surface)
+        window->setPalette(sameWhenInactive(window->palette()));
     QPalette pal = Surface->palette();
     // The window background is the system colour for menu text.
     pal.setColor(QPalette::Window, QApplication::palette("QMenu").color(QPalette::Active, QPalette::WindowText));
-    Surface->setPalette(pal);
+    Surface->setPalette(sameWhenInactive(pal));
     Surface->setMinimumSize(0, 0);
 
     // Labels first, so cells and the holder lie above any label they share pixels with.

@@ -1,9 +1,14 @@
 #include "chart/scale.h"
 
 #include "chart/chart.h"
+#include "platform/label.h"
 #include "platform/units.h"
 
+#include <QTimer>
+#include <QVariant>
+
 #include <algorithm>
+#include <vector>
 
 namespace chart {
 namespace {
@@ -15,6 +20,82 @@ catalogue::PictureStore* StoreShowing(Chart& chart, const QPixmap& picture, int 
         if (store->IsTile(picture, index))
             return store;
     return nullptr;
+}
+
+// Gives every cell, the holder and the carried tile that show a tile of a set the same tile from
+// it again, after `change` changed what the sets give out.
+template <typename Change>
+void ShowTilesAgain(Chart& chart, Change change)
+{
+    std::array<catalogue::PictureStore*, catalogue::kElementCount> cells{};
+    for (int i = 0; i < catalogue::kElementCount; ++i)
+        cells[i] = StoreShowing(chart, chart.Image1[i]->picture(), i);
+    PictureBox* holder = chart.imgHolder;
+    catalogue::PictureStore* held = StoreShowing(chart, holder->picture(), chart.CurrentElement);
+    const bool dragImageHeld = held && holder->dragImage().cacheKey() == holder->picture().cacheKey();
+
+    change();
+
+    for (int i = 0; i < catalogue::kElementCount; ++i)
+        if (cells[i])
+            chart.Image1[i]->setPicture(cells[i]->Picture(i));
+    if (held) {
+        holder->setPicture(held->Picture(chart.CurrentElement));
+        if (dragImageHeld)
+            holder->setDragImage(holder->picture());
+    }
+    chart.Carry->setTile(holder->dragImage());
+}
+
+// Paints ahead, a tile or a label's caption at each turn of the event loop with nothing else to
+// do, for the scales likely next: first the tiles, then the labels. The timer is a child of the
+// surface; the scales and how far the labels have got are its properties.
+void PaintAheadSoon(Chart& chart, const std::vector<qreal>& scales)
+{
+    auto* timer = chart.Surface->findChild<QTimer*>(QStringLiteral("paintAhead"), Qt::FindDirectChildrenOnly);
+    if (!timer) {
+        timer = new QTimer(chart.Surface);
+        timer->setObjectName(QStringLiteral("paintAhead"));
+        timer->setInterval(0);
+        Chart* c = &chart;
+        QObject::connect(timer, &QTimer::timeout, chart.Surface, [c, timer] {
+            if (c->frmHold.PaintAhead() || c->frmHold2.PaintAhead())
+                return;
+            const QList<qreal> ahead = timer->property("scales").value<QList<qreal>>();
+            const QList<platform::Label*> labels =
+                c->Surface->findChildren<platform::Label*>(Qt::FindDirectChildrenOnly);
+            const int next = timer->property("label").toInt();
+            if (next >= labels.size() * ahead.size()) {
+                timer->stop();
+                return;
+            }
+            labels[next % labels.size()]->paintAhead(ahead[next / labels.size()]);
+            timer->setProperty("label", next + 1);
+        });
+    }
+    QList<qreal> ahead;
+    for (qreal scale : scales)
+        if (scale != chart.Surface->scale())
+            ahead.append(scale);
+    timer->setProperty("scales", QVariant::fromValue(ahead));
+    timer->setProperty("label", 0);
+    timer->start();
+}
+
+// The scales likely next: the one that fits the window, and with a zoom other than that the next
+// zoom step (a window being resized goes through many scales, none of them likely again).
+void PlanAhead(Chart& chart)
+{
+    const qreal scale = chart.Surface->scale();
+    std::vector<qreal> likely = {std::max(FitScale(chart.Surface->size(), kLargestFit), kSmallestScale)};
+    if (chart.Zoom != kFitToWindow)
+        likely.push_back(ZoomIn(scale));
+    likely.erase(std::remove(likely.begin(), likely.end(), scale), likely.end());
+    if (likely.empty())
+        return;
+    chart.frmHold.PlanAhead(likely);
+    chart.frmHold2.PlanAhead(likely);
+    PaintAheadSoon(chart, likely);
 }
 
 } // namespace
@@ -69,30 +150,18 @@ void SetZoom(Chart& chart, qreal zoom)
 void ApplyScale(Chart& chart, qreal scale)
 {
     scale = std::max(scale, kSmallestScale);
-    if (scale == chart.Surface->scale())
+    if (scale == chart.Surface->scale()) {
+        PlanAhead(chart); // the window's first size, or a size that fits at the same scale
         return;
-    // What each cell and the holder show, by set, before the sets are painted anew: a picture
-    // stands for its tile, and the same tile is put back at the new size.
-    std::array<catalogue::PictureStore*, catalogue::kElementCount> cells{};
-    for (int i = 0; i < catalogue::kElementCount; ++i)
-        cells[i] = StoreShowing(chart, chart.Image1[i]->picture(), i);
-    PictureBox* holder = chart.imgHolder;
-    catalogue::PictureStore* held = StoreShowing(chart, holder->picture(), chart.CurrentElement);
-    const bool dragImageHeld = held && holder->dragImage().cacheKey() == holder->picture().cacheKey();
-
-    chart.Surface->setScale(scale);
-    chart.frmHold.SetScale(scale);
-    chart.frmHold2.SetScale(scale);
-
-    for (int i = 0; i < catalogue::kElementCount; ++i)
-        if (cells[i])
-            chart.Image1[i]->setPicture(cells[i]->Picture(i));
-    if (held) {
-        holder->setPicture(held->Picture(chart.CurrentElement));
-        if (dragImageHeld)
-            holder->setDragImage(holder->picture());
     }
-    chart.Carry->setTile(holder->dragImage());
+    // What each cell and the holder show, by set, before the sets change: a picture stands for
+    // its tile, and the same tile is put back at the new size.
+    ShowTilesAgain(chart, [&] {
+        chart.Surface->setScale(scale);
+        chart.frmHold.SetScale(scale);
+        chart.frmHold2.SetScale(scale);
+    });
+    PlanAhead(chart);
 }
 
 void FitToSurface(Chart& chart)

@@ -44,7 +44,9 @@ inline constexpr qreal kSmallestScale = 0.5;
 
 // Draws the client area at `scale` (no smaller than kSmallestScale): lays every control out again,
 // paints both tile sets for the scaled cells and gives the cells, the holder and the carried tile
-// the same tiles at the new size. Does nothing at the scale the window already has.
+// the same tiles at the new size. Does nothing at the scale the window already has. The sets of
+// the scales likely next (the zoom that fits the window, and after a zoom the next zoom step) are
+// then painted ahead while the program has nothing else to do.
 void ApplyScale(Chart& chart, qreal scale);
 
 // The surface's size changed: draw the client area at the zoom, or the scale that fits it where

@@ -7,12 +7,8 @@
 #include <QMutex>
 #include <QRegularExpression>
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <malloc.h>
-#include <thread>
 #include <utility>
 
 namespace platform {
@@ -105,14 +101,6 @@ Version AppVersion() { return {VELMOR08_VERSION_MAJOR, VELMOR08_VERSION_MINOR, V
 
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv)
 {
-    // The program's few threads share one heap: with a heap of its own a thread keeps what it
-    // freed out of the others' reach, and the font set-up below frees most of what it parses.
-    mallopt(M_ARENA_MAX, 1);
-    // The system's font configuration (every configuration file, every font cache) is read on a
-    // thread of its own while the application connects to the display, which needs nothing of it:
-    // reading it is the largest single cost of the first text a window shows. Reading it is done
-    // once per process, by whichever thread asks first; the first font Qt asks for finds it read.
-    const std::jthread fontConfiguration([] { FcInit(); });
     // Qt chooses the platform and connects to its display inside the constructor, and aborts when
     // none can be had; its own reports of each attempt are what the one line is made of.
     g_holding = true;
@@ -122,7 +110,7 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv)
     g_holding = false;
     qInstallMessageHandler(g_previous);
     SayHeldMessages();
-    return app; // once the font configuration is read too
+    return app;
 }
 
 void PrepareApplication()

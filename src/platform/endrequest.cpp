@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -28,6 +29,15 @@ void OnSignal(int)
     errno = saved;
 }
 
+sigset_t EndSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal : kEndSignals)
+        sigaddset(&set, signal);
+    return set;
+}
+
 void Drain()
 {
     char bytes[64];
@@ -37,10 +47,25 @@ void Drain()
 
 } // namespace
 
+void HoldEndRequests()
+{
+    const sigset_t set = EndSignals();
+    ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
 void OnEndRequest(std::function<void()> handler)
 {
     g_handler = std::move(handler);
     if (g_pipe[0] < 0) {
+        // Whatever happens below, a signal held back is held no longer: it reaches its handler, or
+        // without one ends the process as it would have.
+        const struct Release {
+            ~Release()
+            {
+                const sigset_t set = EndSignals();
+                ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+            }
+        } release;
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_pipe) != 0)
             return;
         g_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());

@@ -6,9 +6,15 @@
 
 namespace platform {
 
+// Holds the signals back in the calling thread, and in every thread it starts afterwards, until
+// OnEndRequest installs the handlers: called first in main, so that a signal that comes while the
+// application connects to the display waits for them instead of ending the process on the spot.
+void HoldEndRequests();
+
 // Installs the signal handlers (once per process) and sets what runs when one arrives. With no
 // handler a request is kept, not lost: it runs the handler that is set next. So the handlers can be
-// installed at the very start, before there is anything that could close.
+// installed at the very start, before there is anything that could close. A signal held back since
+// HoldEndRequests is let through once the handlers are in place, and is kept as any other.
 void OnEndRequest(std::function<void()> handler);
 
 // A request has come since the handlers were installed (it may not have reached a handler yet).

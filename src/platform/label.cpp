@@ -3,8 +3,16 @@
 #include "platform/dragdrop.h"
 #include "platform/units.h"
 
+#include <QDataStream>
 #include <QDragEnterEvent>
+#include <QFontInfo>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <cmath>
 
 #include <vector>
 
@@ -86,11 +94,96 @@ void Label::fitCaption()
 
 void Label::applyScale(qreal scale)
 {
-    QFont scaled = font();
-    scaled.setPointSizeF(pointSize_ * scale);
-    setFont(scaled);
+    setFont(FontAt(scale));
     setGeometry(ScaledUnitsRect(unitsRect_, scale));
     fitCaption();
+}
+
+namespace {
+
+// Whether Qt fills the outlines of this font's glyphs at every draw (it keeps glyphs of up to 64
+// device pixels rasterised), and the label's place falls on whole device pixels, where the text
+// of a picture of its own is drawn on the same pixels as the label's.
+bool WorthAPicture(const QFont& font, qreal ratio)
+{
+    return ratio == std::floor(ratio) && QFontInfo(font).pixelSize() * ratio > 64;
+}
+
+} // namespace
+
+QByteArray Label::KeyFor(const QFont& font, QSize size) const
+{
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    out << text() << font.key() << size << devicePixelRatioF() << palette().color(foregroundRole()).rgba()
+        << int(alignment()) << wordWrap() << isEnabled();
+    return key;
+}
+
+const QPixmap& Label::PaintedFor(const QFont& font, QSize size)
+{
+    const QByteArray key = KeyFor(font, size);
+    for (auto it = painted_.begin(); it != painted_.end(); ++it)
+        if (it->key == key) {
+            std::rotate(painted_.begin(), it, it + 1);
+            return painted_.front().picture;
+        }
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture(size * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        // As QLabel paints a plain-text caption without a frame: in its contents rectangle, in
+        // its palette's colour for its foreground.
+        QPainter painter(&picture);
+        painter.setFont(font);
+        QStyleOption option;
+        option.initFrom(this);
+        const Qt::LayoutDirection direction = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const int flags = int(QStyle::visualAlignment(direction, alignment())) | (wordWrap() ? Qt::TextWordWrap : 0)
+                          | (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+        style()->drawItemText(&painter, QRect(QPoint(), size), flags, option.palette, isEnabled(), text(),
+                              foregroundRole());
+    }
+    painted_.insert(painted_.begin(), {key, picture});
+    if (painted_.size() > 3)
+        painted_.pop_back();
+    return painted_.front().picture;
+}
+
+void Label::paintEvent(QPaintEvent* event)
+{
+    if (text().isEmpty() || frameWidth() != 0 || margin() != 0 || !WorthAPicture(font(), devicePixelRatioF())) {
+        painted_.clear();
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, PaintedFor(font(), size()));
+}
+
+QFont Label::FontAt(qreal scale) const
+{
+    QFont scaled = font();
+    scaled.setPointSizeF(pointSize_ * scale);
+    return scaled;
+}
+
+QSize Label::SizeAt(qreal scale, const QFont& font) const
+{
+    if (autoSize_) {
+        const QFontMetrics metrics(font);
+        return {metrics.horizontalAdvance(text()) + 1, metrics.height()};
+    }
+    return ScaledUnitsRect(unitsRect_, scale).size();
+}
+
+void Label::paintAhead(qreal scale)
+{
+    const QFont scaled = FontAt(scale);
+    if (isHidden() || text().isEmpty() || frameWidth() != 0 || margin() != 0 || !WorthAPicture(scaled, devicePixelRatioF()))
+        return;
+    PaintedFor(scaled, SizeAt(scale, scaled));
 }
 
 void Label::mouseMoveEvent(QMouseEvent* event) { event->accept(); }

@@ -3,6 +3,9 @@
 // font at a point size, a text colour, a transparent background, top-aligned like a form label.
 // It swallows pointer moves and drags so that the surface under it does not react to them.
 #include <QLabel>
+#include <QPixmap>
+
+#include <vector>
 
 namespace platform {
 
@@ -25,11 +28,15 @@ public:
     bool shown() const { return !isHidden(); }
     // Places the label and sizes its font for the layout drawn at `scale` (1: as designed).
     void applyScale(qreal scale);
+    // Paints the caption ahead as the label would show it at `scale`, where that text is larger
+    // than 64 device pixels, so that drawing the layout at that scale costs a copy.
+    void paintAhead(qreal scale);
 
 signals:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -39,6 +46,19 @@ protected:
 
 private:
     void fitCaption();
+
+    // The caption of text larger than 64 device pixels as the label paints it, on a transparent
+    // picture of the label's size, kept until it would look different: drawing it again costs a
+    // copy, where setting such text fills every glyph's outline again.
+    struct Painted {
+        QByteArray key;
+        QPixmap picture;
+    };
+    std::vector<Painted> painted_; // the newest first, a few
+    QByteArray KeyFor(const QFont& font, QSize size) const;
+    const QPixmap& PaintedFor(const QFont& font, QSize size);
+    QFont FontAt(qreal scale) const;
+    QSize SizeAt(qreal scale, const QFont& font) const;
 
     QRect unitsRect_;
     qreal pointSize_;

@@ -291,6 +291,9 @@ void Surface::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
+void Surface::focusInEvent(QFocusEvent* event) { event->accept(); }
+void Surface::focusOutEvent(QFocusEvent* event) { event->accept(); }
+
 void Surface::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();

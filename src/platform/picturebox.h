@@ -109,6 +109,10 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The surface shows nothing of its keyboard focus (the keyboard's mark is a control of its
+    // own): gaining or losing it, as when a menu opens, paints nothing again.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -206,9 +206,6 @@ void MainUnload(frmMain& form)
     c.frmHold.Close();
     SavePlacement(form);
     SaveZoom(form);
-    // Last, after what the player would miss: the tiles this run painted, for a quicker next start.
-    c.frmHold.Keep();
-    c.frmHold2.Keep();
 }
 
 } // namespace shell
