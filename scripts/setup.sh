@@ -12,7 +12,7 @@ set -euo pipefail
 
 run=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools libgl-dev libfontconfig-dev
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools libgl-dev
   qt6-qpa-plugins qt6-wayland qt6-translations-l10n fonts-liberation2 fonts-dejavu-core
 )
 test=(
@@ -20,8 +20,8 @@ test=(
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   desktop-file-utils appstream groff-base dpkg-dev devscripts
 )
-check=(lintian devscripts dpkg-dev file fakeroot xvfb xauth)
-bench=(xvfb xauth xdotool x11-utils hyperfine valgrind libxcb1-dev)
+check=(lintian devscripts dpkg-dev file fakeroot xvfb xauth xdotool desktop-file-utils appstream groff-base python3)
+bench=(xvfb xauth xdotool x11-utils hyperfine valgrind libxcb1-dev python3)
 fuzz=(clang libclang-rt-14-dev)
 
 print=false
