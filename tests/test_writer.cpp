@@ -142,7 +142,7 @@ void WriterTest::arguments_data()
     QTest::newRow("a C1 control in the name") << args("1", "Ann\xc2\x85", "03", "07") << int(kRefused);
     QTest::newRow("a line separator in the name") << args("1", "A\xe2\x80\xa8nn", "03", "07") << int(kRefused);
     QTest::newRow("a byte that is not UTF-8") << args("1", "J\xf6rg", "03", "07") << int(kRefused);
-    QTest::newRow("an overlong UTF-8 form") << args("1", "\xc0\xafAnn", "03", "07") << int(kRefused);
+    QTest::newRow("an overlong UTF-8 form") << args("1", "\xc0\xaf" "Ann", "03", "07") << int(kRefused);
     QTest::newRow("a UTF-8 surrogate") << args("1", "\xed\xa0\x80", "03", "07") << int(kRefused);
     QTest::newRow("a cut UTF-8 sequence") << args("1", "Ann\xe2\x82", "03", "07") << int(kRefused);
     QTest::newRow("a byte order mark in front") << args("1", "\xef\xbb\xbf" "Ann", "03", "07") << int(kRefused);

@@ -278,7 +278,7 @@ void ClassroomTest::recordOfAnotherGameShows()
     platform::testing::RouteDialogs({}, [&](const QString&, const QString&) {
         OtherGame cleo(QStringLiteral("Cleo"), 90);
         if (cleo.entered())
-            QTest::qWaitFor([&] { return CommonNames(f).size() == 2; }, kWait);
+            (void)QTest::qWaitFor([&] { return CommonNames(f).size() == 2; }, kWait);
         shownWhileOpen = CommonNames(f);
         return QStringLiteral("Ben");
     });

@@ -105,7 +105,10 @@ void StartSignalsTest::signalDuringTheStartEndsAsFileExit()
 
     for (const auto& [name, bytes] : files)
         QCOMPARE(BytesOf(data + QLatin1Char('/') + name), bytes);
-    QCOMPARE(QDir(data).entryList(QDir::Files | QDir::Hidden).size(), int(files.size())); // nothing left half-written
+    // Nothing left half-written: the tables and the folder's lock file, nothing else.
+    QStringList left = QDir(data).entryList(QDir::Files | QDir::Hidden);
+    left.removeOne(QStringLiteral(".lock"));
+    QCOMPARE(left.size(), int(files.size()));
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("velmor08"), QStringLiteral("velmor08"));
     QCOMPARE(store.status(), QSettings::NoError);
     for (const char* key : {"MainLeft", "MainTop", "MainWidth", "MainHeight"}) {
