@@ -21,7 +21,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* label = static_cast<QLabel*>(watched);
+        // Not a label any more while it is being destroyed: then it paints nothing of its own.
+        auto* label = qobject_cast<QLabel*>(watched);
+        if (!label)
+            return false;
         switch (event->type()) {
         case QEvent::Paint: {
             const QString shown = ShownName(*label);
