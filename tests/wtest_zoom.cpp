@@ -47,7 +47,7 @@ private:
     // The pointer and the screen through weston's window.
     const Screen screen_{[this](const QWidget* widget, QPoint local) { return seat_.moveTo(widget, local); },
                          [this](const QWidget* widget, QPoint local) { return XScreenPixel(seat_.at(widget, local)); }};
-    WantedDraws draws_{20261211};
+    SeededDraws draws_{20261211};
 };
 
 void WaylandZoomTest::initTestCase()
@@ -69,7 +69,7 @@ void WaylandZoomTest::initTestCase()
 void WaylandZoomTest::cleanupTestCase()
 {
     CloseMainWindow(form_, log_);
-    WantedDraws::unroute();
+    SeededDraws::unroute();
 }
 
 void WaylandZoomTest::playZoomed_data()

@@ -59,18 +59,16 @@ public:
         for (int n = 0; n < 2; ++n) {
             // A move to where the pointer already is moves nothing, and a window that appeared
             // under a still pointer hears of it only as an enter: the pointer first goes near the
-            // probe, and what that tells the game, if anything, is not waited for.
+            // probe, and what that tells the game, if anything, is waited for only briefly.
+            last_.reset();
             if (!Xdo(MoveOver(*origin + probes[n] + QPoint(3, 3))))
                 break;
-            QTest::qWait(200);
+            const bool heard = QTest::qWaitFor([this] { return last_.has_value(); }, 200);
+            Q_UNUSED(heard); // it may tell nothing
             last_.reset();
             if (!Xdo(MoveOver(*origin + probes[n])))
                 break;
-            QElapsedTimer clock;
-            clock.start();
-            while (!last_ && clock.elapsed() < kWait)
-                QTest::qWait(10);
-            if (last_)
+            if (QTest::qWaitFor([this] { return last_.has_value(); }, kWait))
                 offsets[n] = *origin + probes[n] - *last_;
         }
         qApp->removeEventFilter(this);
@@ -84,7 +82,7 @@ public:
     {
         return widget->mapTo(widget->window(), local.value_or(widget->rect().center())) + offset_;
     }
-    static QStringList MoveOver(QPoint onScreen) { return MoveTo(onScreen); }
+    static QStringList MoveOver(QPoint onScreen) { return MoveToNative(onScreen); }
     QStringList moveTo(const QWidget* widget, std::optional<QPoint> local = {}) const { return MoveOver(at(widget, local)); }
 
 protected:

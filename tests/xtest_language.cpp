@@ -122,10 +122,10 @@ void LanguageWindowTest::playInLanguage()
         PictureBox* target = c.Image1[cell];
         const QPoint bare = c.Surface->mapToGlobal(QPoint(holder->geometry().center().x(), holder->geometry().bottom() + 12));
         const QString name = catalogue::ElementName(cell);
-        Play({Input(MoveToPoint(CentreOf(holder) - QPoint(1, 0)) + MoveToWidget(holder),
+        Play({Input(MoveTo(CentreOf(holder) - QPoint(1, 0)) + MoveToWidget(holder),
                     [this, holder] { return log_.seen(holder, QEvent::MouseMove); }, "pointer on the holder"),
               Input({"mousedown", "1"}, [this, holder] { return log_.seen(holder, QEvent::MouseButtonPress); }, "a press on the holder"),
-              Input(MoveToPoint(bare), [this, &c] { return log_.seen(c.Surface, QEvent::DragMove); }, "over the bare window"),
+              Input(MoveTo(bare), [this, &c] { return log_.seen(c.Surface, QEvent::DragMove); }, "over the bare window"),
               Input(MoveToWidget(target), [&c, name] { return c.lblName->caption() == name; },
                     QStringLiteral("the tile over ") + name),
               Input({"mouseup", "1"}, [&c, before] { return c.PlacedCount == before + 1; }, QStringLiteral("placed on ") + name)});

@@ -28,37 +28,22 @@ enum Way { Drag, Click, Keys };
 
 } // namespace
 
-class SmallScreenTest : public QObject {
+class SmallScreenTest : public WholeScreenPlay {
     Q_OBJECT
+public:
+    SmallScreenTest() : WholeScreenPlay(20250301) {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
     void wholeChartShows();
     void placeOnTheActinideRow_data();
     void placeOnTheActinideRow();
-
-private:
-    void Play(std::vector<Step> steps) { PlaySteps(log_, std::move(steps)); }
-
-    std::unique_ptr<frmMain> form_;
-    EventLog log_;
-    WantedDraws draws_{20250301};
 };
 
-void SmallScreenTest::initTestCase()
-{
-    RequireXdotool();
-    if (QTest::currentTestFailed())
-        return;
-    draws_.route();
-    StartMainWindow(form_, log_, QGuiApplication::primaryScreen()->availableGeometry());
-}
+void SmallScreenTest::initTestCase() { start(); }
 
-void SmallScreenTest::cleanupTestCase()
-{
-    CloseMainWindow(form_, log_);
-    WantedDraws::unroute();
-}
+void SmallScreenTest::cleanupTestCase() { stop(); }
 
 void SmallScreenTest::wholeChartShows()
 {
@@ -118,10 +103,10 @@ void SmallScreenTest::placeOnTheActinideRow()
     case Drag: {
         const QRect around = holder->geometry();
         const QPoint bare = f.chart->Surface->mapToGlobal(QPoint(around.center().x(), around.bottom() + 12));
-        steps = {Input(MoveToPoint(CentreOf(holder) - QPoint(1, 0)) + MoveToWidget(holder), [this, holder] { return log_.seen(holder, QEvent::MouseMove); },
+        steps = {Input(MoveTo(CentreOf(holder) - QPoint(1, 0)) + MoveToWidget(holder), [this, holder] { return log_.seen(holder, QEvent::MouseMove); },
                        "pointer on the holder"),
                  Input({"mousedown", "1"}, [this, holder] { return log_.seen(holder, QEvent::MouseButtonPress); }, "a press on the holder"),
-                 Input(MoveToPoint(bare), [this, &f] { return log_.seen(f.chart->Surface, QEvent::DragMove); }, "the tile dragged over bare window"),
+                 Input(MoveTo(bare), [this, &f] { return log_.seen(f.chart->Surface, QEvent::DragMove); }, "the tile dragged over bare window"),
                  Input(MoveToWidget(target), [this, target] { return log_.seen(target, QEvent::DragMove); },
                        QStringLiteral("the tile dragged over ") + Name(cell)),
                  Input({"mouseup", "1"}, placed, "the release places the tile")};

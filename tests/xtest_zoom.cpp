@@ -19,42 +19,27 @@ namespace {
 const Screen kXScreen{
     [](const QWidget* widget, QPoint local) {
         const QPoint global = widget->mapToGlobal(local);
-        return MoveToPoint(global - QPoint(1, 0)) + MoveToPoint(global);
+        return MoveTo(global - QPoint(1, 0)) + MoveTo(global);
     },
     [](const QWidget* widget, QPoint local) { return ScreenPixel(widget->mapToGlobal(local)); }};
 
 } // namespace
 
-class ZoomTest : public QObject {
+class ZoomTest : public WholeScreenPlay {
     Q_OBJECT
+public:
+    ZoomTest() : WholeScreenPlay(20251211) {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
     void playZoomed_data();
     void playZoomed();
-
-private:
-    void Play(std::vector<Step> steps) { PlaySteps(log_, std::move(steps)); }
-
-    std::unique_ptr<frmMain> form_;
-    EventLog log_;
-    WantedDraws draws_{20251211};
 };
 
-void ZoomTest::initTestCase()
-{
-    RequireXdotool();
-    if (QTest::currentTestFailed())
-        return;
-    draws_.route();
-    StartMainWindow(form_, log_, QGuiApplication::primaryScreen()->availableGeometry());
-}
+void ZoomTest::initTestCase() { start(); }
 
-void ZoomTest::cleanupTestCase()
-{
-    CloseMainWindow(form_, log_);
-    WantedDraws::unroute();
-}
+void ZoomTest::cleanupTestCase() { stop(); }
 
 void ZoomTest::playZoomed_data()
 {

@@ -59,15 +59,16 @@ inline bool Near(const QColor& a, QRgb b)
         && qAbs(a.blue() - want.blue()) <= 4;
 }
 
-// xdotool works in the screen's own pixels, Qt in logical ones: these moves scale by the screen's
-// device pixel ratio.
+// xdotool works in the screen's own pixels, Qt in logical ones: MoveTo and MoveToWidget take a point
+// in logical pixels and scale it by the screen's device pixel ratio; MoveToNative takes the
+// screen's own pixels.
 inline qreal Ratio() { return QGuiApplication::primaryScreen()->devicePixelRatio(); }
-inline QStringList MoveToPoint(QPoint global)
+inline QStringList MoveToNative(QPoint native)
 {
-    const QPoint native = (QPointF(global) * Ratio()).toPoint();
     return {"mousemove", QString::number(native.x()), QString::number(native.y())};
 }
-inline QStringList MoveToWidget(const QWidget* widget) { return MoveToPoint(CentreOf(widget)); }
+inline QStringList MoveTo(QPoint global) { return MoveToNative((QPointF(global) * Ratio()).toPoint()); }
+inline QStringList MoveToWidget(const QWidget* widget) { return MoveTo(CentreOf(widget)); }
 
 // The keys that take the keyboard's mark from hydrogen to a cell: down to its row, then right.
 inline QStringList KeysToCell(int cell)
@@ -108,11 +109,6 @@ inline QStringList ArrowKeys(int from, int to)
     for (int cell = to; cell != from; cell = cameFrom.at(cell).first)
         keys.prepend(QString::fromLatin1(cameFrom.at(cell).second));
     return keys;
-}
-
-inline QStringList MoveTo(QPoint global)
-{
-    return {"mousemove", QString::number(global.x()), QString::number(global.y())};
 }
 
 // Runs xdotool and waits for it; the input it fakes is on the X server when it returns.
@@ -264,7 +260,8 @@ private:
 };
 
 // Every draw of the game from a seeded source, counting the values it gives, so that a test can
-// tell whether a reaction drew again.
+// tell whether a reaction drew again; a test may instead have the next draw offer the element it
+// wants (both draw formulas take r = (index + 0.5) / 109 to that index).
 class SeededDraws {
 public:
     explicit SeededDraws(unsigned seed) : rng_(seed) {}
@@ -272,25 +269,6 @@ public:
     {
         platform::testing::RouteRandom([this] {
             ++count_;
-            return float(rng_() >> 8) * (1.0f / 16777216.0f);
-        });
-    }
-    static void unroute() { platform::testing::RouteRandom({}); }
-    int count() const { return count_; }
-
-private:
-    std::mt19937 rng_;
-    int count_ = 0;
-};
-
-// Every draw from a seeded source, except that the element a test wants is offered next (both draw
-// formulas take r = (index + 0.5) / 109 to that index).
-class WantedDraws {
-public:
-    explicit WantedDraws(unsigned seed) : rng_(seed) {}
-    void route()
-    {
-        platform::testing::RouteRandom([this] {
             if (wanted_.empty())
                 return float(rng_() >> 8) * (1.0f / 16777216.0f);
             const int index = wanted_.front();
@@ -299,11 +277,13 @@ public:
         });
     }
     static void unroute() { platform::testing::RouteRandom({}); }
+    int count() const { return count_; }
     void want(int index) { wanted_ = {index}; }
 
 private:
     std::deque<int> wanted_;
     std::mt19937 rng_;
+    int count_ = 0;
 };
 
 // The main window as the program starts it, shown and holding the keyboard, with the log watching
@@ -335,5 +315,31 @@ inline void PlaySteps(EventLog& log, std::vector<Step> steps)
     QTRY_VERIFY_WITH_TIMEOUT(script.finished(), 10 * kWait);
     QVERIFY2(script.failure().isEmpty(), qPrintable(script.failure()));
 }
+
+// The fixture of a test class that plays on the whole of the screen's room: the main window
+// started there with seeded draws (initTestCase calls start), and closed again (cleanupTestCase
+// calls stop).
+class WholeScreenPlay : public QObject {
+protected:
+    explicit WholeScreenPlay(unsigned seed) : draws_(seed) {}
+    void start()
+    {
+        RequireXdotool();
+        if (QTest::currentTestFailed())
+            return;
+        draws_.route();
+        StartMainWindow(form_, log_, QGuiApplication::primaryScreen()->availableGeometry());
+    }
+    void stop()
+    {
+        CloseMainWindow(form_, log_);
+        SeededDraws::unroute();
+    }
+    void Play(std::vector<Step> steps) { PlaySteps(log_, std::move(steps)); }
+
+    std::unique_ptr<frmMain> form_;
+    EventLog log_;
+    SeededDraws draws_;
+};
 
 } // namespace xtestsupport

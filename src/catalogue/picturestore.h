@@ -24,7 +24,6 @@ public:
     // (the pending flags stay), unless the store still has the set of that scale.
     void SetScale(qreal scale);
     qreal scale() const { return scale_; }
-    bool numbered() const { return numbered_; }
 
     // The tile of element `index`; the first question paints the whole set.
     const QPixmap& Picture(int index) const

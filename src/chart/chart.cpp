@@ -70,6 +70,21 @@ const LegendRow& LegendOf(Group group)
     return kLegends[0];
 }
 
+// The clock: its heading, and the minutes and seconds; hidden until a game starts.
+struct ClockLabel {
+    Label* Chart::*label;
+    const char* caption; // only the heading has a translation
+    QRect rect;
+    LabelStyle style;
+};
+
+const ClockLabel kClockLabels[4] = {
+    {&Chart::lblTime, QT_TRANSLATE_NOOP("Clock", "Time"), {2160, 1440, 855, 435}, {kPurple, 18, Qt::AlignHCenter, true}},
+    {&Chart::lblMin, "00", {2160, 1800, 375, 375}, {kPurple, 13.5, Qt::AlignRight, false}},
+    {&Chart::lblColon, ":", {2520, 1800, 135, 345}, {kPurple, 13.5, Qt::AlignLeft, true}},
+    {&Chart::lblSec, "00", {2520, 1800, 375, 375}, {kPurple, 13.5, Qt::AlignRight, false}},
+};
+
 struct InfoRow {
     Label* Chart::*heading;
     const char* headingCaption;
@@ -93,6 +108,24 @@ const InfoRow kInfoRows[5] = {
      &Chart::lblBoiling, QT_TRANSLATE_NOOP("Panel", "BoilingPoint"), {9480, 7080, 1725, 360}},
 };
 
+// The window looks the same whether it is active or not: with one look for both, the chart is not
+// painted again whenever a menu or a dialog takes the focus from the window. The chart's background
+// is the system colour for menu text.
+void SetColours(QWidget* surface)
+{
+    const auto sameWhenInactive = [](QPalette palette) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            palette.setBrush(QPalette::Inactive, QPalette::ColorRole(role),
+                             palette.brush(QPalette::Active, QPalette::ColorRole(role)));
+        return palette;
+    };
+    if (QWidget* window = surface->window(); window != surface)
+        window->setPalette(sameWhenInactive(window->palette()));
+    QPalette pal = surface->palette();
+    pal.setColor(QPalette::Window, QApplication::palette("QMenu").color(QPalette::Active, QPalette::WindowText));
+    surface->setPalette(sameWhenInactive(pal));
+}
+
 } // namespace
 
 QString VacantCaption() { return QCoreApplication::translate("Scores", "Name"); }
@@ -103,32 +136,14 @@ Chart::Chart(QWidget* window) : Surface(new platform::Surface(window)) { CreateC
 
 void Chart::CreateControls()
 {
-    // The window looks the same whether it is active or not: with one look for both, the chart
-    // is not painted again whenever a menu or a dialog takes the focus from the window.
-    const auto sameWhenInactive = [](QPalette palette) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role)
-            palette.setBrush(QPalette::Inactive, QPalette::ColorRole(role),
-                             palette.brush(QPalette::Active, QPalette::ColorRole(role)));
-        return palette;
-    };
-    if (QWidget* window = Surface->window(); window != Surface)
-        window->setPalette(sameWhenInactive(window->palette()));
-    QPalette pal = Surface->palette();
-    // The window background is the system colour for menu text.
-    pal.setColor(QPalette::Window, QApplication::palette("QMenu").color(QPalette::Active, QPalette::WindowText));
-    Surface->setPalette(sameWhenInactive(pal));
+    SetColours(Surface);
     Surface->setMinimumSize(0, 0);
 
     // Labels first, so cells and the holder lie above any label they share pixels with.
-    const LabelStyle clockBig{kPurple, 18, Qt::AlignHCenter, true};
-    const LabelStyle clockRight{kPurple, 13.5, Qt::AlignRight, false};
-    const LabelStyle clockColon{kPurple, 13.5, Qt::AlignLeft, true};
-    lblTime = new Label(Surface, QCoreApplication::translate("Clock", "Time"), {2160, 1440, 855, 435}, clockBig);
-    lblMin = new Label(Surface, QStringLiteral("00"), {2160, 1800, 375, 375}, clockRight);
-    lblColon = new Label(Surface, QStringLiteral(":"), {2520, 1800, 135, 345}, clockColon);
-    lblSec = new Label(Surface, QStringLiteral("00"), {2520, 1800, 375, 375}, clockRight);
-    for (Label* label : {lblTime, lblMin, lblColon, lblSec})
-        label->hide();
+    for (const ClockLabel& row : kClockLabels) {
+        this->*row.label = new Label(Surface, QCoreApplication::translate("Clock", row.caption), row.rect, row.style);
+        (this->*row.label)->hide();
+    }
 
     const LabelStyle heading{kGreen, 12, Qt::AlignLeft, false};
     const LabelStyle value{kRed, 13.5, Qt::AlignLeft, true};
@@ -191,7 +206,5 @@ Label* Chart::MinLabel(int rank, int mode) const { return (this->*kRanks[rank - 
 Label* Chart::SecLabel(int rank, int mode) const { return (this->*kRanks[rank - 1].seconds)[mode]; }
 
 Label* Chart::LegendLabel(Group group) const { return this->*LegendOf(group).label; }
-
-qreal Chart::DevicePixelRatio() const { return Surface->devicePixelRatioF(); }
 
 } // namespace chart

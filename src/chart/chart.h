@@ -124,9 +124,6 @@ public:
     // The legend label of a group.
     Label* LegendLabel(catalogue::Group group) const;
 
-    // The device pixel ratio the tiles are painted for.
-    qreal DevicePixelRatio() const;
-
 private:
     void CreateControls();
 };

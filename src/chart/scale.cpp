@@ -6,6 +6,7 @@
 
 #include <QTimer>
 #include <QVariant>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <vector>
@@ -84,6 +85,33 @@ void PaintAheadSoon(Chart& chart, const std::vector<qreal>& scales)
 
 // The scales likely next: the one that fits the window, and with a zoom other than that the next
 // zoom step (a window being resized goes through many scales, none of them likely again).
+// Ctrl+wheel zoom, a step for each notch.
+class WheelZoom : public QObject {
+public:
+    WheelZoom(Chart& chart, QObject* parent) : QObject(parent), chart_(chart) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Wheel)
+            return QObject::eventFilter(watched, event);
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        if (!(wheel->modifiers() & Qt::ControlModifier))
+            return false;
+        turned_ += wheel->angleDelta().y();
+        for (; turned_ >= QWheelEvent::DefaultDeltasPerStep; turned_ -= QWheelEvent::DefaultDeltasPerStep)
+            ZoomBy(chart_, ZoomIn);
+        for (; turned_ <= -QWheelEvent::DefaultDeltasPerStep; turned_ += QWheelEvent::DefaultDeltasPerStep)
+            ZoomBy(chart_, ZoomOut);
+        wheel->accept();
+        return true;
+    }
+
+private:
+    Chart& chart_;
+    int turned_ = 0;
+};
+
 void PlanAhead(Chart& chart)
 {
     const qreal scale = chart.Surface->scale();
@@ -145,6 +173,23 @@ void SetZoom(Chart& chart, qreal zoom)
 {
     chart.Zoom = zoom;
     FitToSurface(chart);
+}
+
+void ZoomBy(Chart& chart, qreal (*zoom)(qreal))
+{
+    const qreal from = chart.Zoom == kFitToWindow ? chart.Surface->scale() : chart.Zoom;
+    const qreal next = zoom(from);
+    if (zoom == ZoomIn && next < from)
+        return; // fit to window already beyond the last step
+    SetZoom(chart, next);
+}
+
+void ZoomOnWheel(Chart& chart, QObject* owner)
+{
+    auto* wheelZoom = new WheelZoom(chart, owner);
+    chart.Surface->installEventFilter(wheelZoom);
+    for (QWidget* control : chart.Surface->findChildren<QWidget*>())
+        control->installEventFilter(wheelZoom);
 }
 
 void ApplyScale(Chart& chart, qreal scale)

@@ -9,6 +9,8 @@
 
 #include <array>
 
+class QObject;
+
 namespace chart {
 
 class Chart;
@@ -37,6 +39,16 @@ qreal ZoomFromText(const QString& text);
 
 // Sets the zoom and draws the chart at the scale it gives for the surface's size.
 void SetZoom(Chart& chart, qreal zoom);
+
+// A zoom step asked for by the player: `zoom` (ZoomIn, ZoomOut or a fixed zoom) from the zoom asked
+// for, and from a zoom that fits the window from the scale it gives, so that the step goes on from
+// what the player sees.
+void ZoomBy(Chart& chart, qreal (*zoom)(qreal scale));
+
+// Ctrl+wheel over the chart zooms a step for each notch (a touchpad's small turns are added up to
+// notches); the wheel without Ctrl does nothing. Watches the surface and every control on it (a
+// wheel event sent to a control goes no further); the watch is a child of `owner`.
+void ZoomOnWheel(Chart& chart, QObject* owner);
 
 // The smallest scale the client area is drawn at, where a tile's symbol can still be read. A
 // surface smaller than the layout at this scale (397 by 255 pixels) shows part of the chart.

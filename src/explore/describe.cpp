@@ -3,8 +3,11 @@
 
 #include "catalogue/elements.h"
 #include "chart/chart.h"
+#include "platform/accessible.h"
 
 #include <QCoreApplication>
+
+#include <utility>
 
 namespace explore {
 namespace {
@@ -28,6 +31,32 @@ QString TileWords(const Chart& chart, const QPixmap& picture, int index)
 }
 
 } // namespace
+
+void DescribeControls(const Chart& c)
+{
+    using platform::SetAccessibleText;
+    const Chart* p = &c;
+    SetAccessibleText(c.Surface, QAccessible::Client, [] { return QCoreApplication::translate("ScreenReader", "Periodic Table chart"); },
+                      [] { return explore::HowToPlace(); });
+    for (int i = 0; i < catalogue::kElementCount; ++i)
+        SetAccessibleText(c.Image1[i], QAccessible::Cell, [p, i] { return explore::CellName(*p, i); },
+                          [i] { return explore::CellPlace(i); });
+    SetAccessibleText(c.imgHolder, QAccessible::Graphic, [p] { return explore::HolderName(*p); },
+                      [] { return explore::HowToPlace(); });
+    const std::pair<chart::Label*, chart::Label*> panel[] = {{c.lblElementHeading, c.lblName},
+                                                             {c.lblAtomicnum, c.lblNumber},
+                                                             {c.lblAtomicMassHeading, c.lblAtomicMass},
+                                                             {c.lblMeltingHeading, c.lblMelting},
+                                                             {c.lblBoilingHeading, c.lblBoiling}};
+    for (const auto& [heading, value] : panel)
+        SetAccessibleText(value, QAccessible::StaticText,
+                          [heading = heading, value = value] { return explore::PanelValueName(*heading, *value); });
+    SetAccessibleText(c.lblTime, QAccessible::StaticText, [p] { return explore::ClockName(*p); });
+    for (int rank = 1; rank <= 9; ++rank)
+        for (int mode = 0; mode < 4; ++mode)
+            SetAccessibleText(c.NameLabel(rank, mode), QAccessible::StaticText,
+                              [p, rank, mode] { return explore::ScoreRowName(*p, rank, mode); });
+}
 
 QString CellPlace(int index)
 {

@@ -25,6 +25,8 @@ void ClickAlkalineLabel(Chart& chart);
 // Fe, 26" (a plain tile has no number), an empty one says so with its place, "empty, row 4,
 // column 8"; the holder says which element it offers.
 QString CellName(const Chart& chart, int index);
+// Gives every control of the chart what a screen reader reads of it, asked for whenever it reads it.
+void DescribeControls(const Chart& chart);
 QString CellPlace(int index); // "row 4, column 8", "lanthanide row, column 3"
 QString HolderName(const Chart& chart);
 QString HowToPlace(); // the keys and clicks that place a tile without dragging

@@ -10,7 +10,6 @@ void RevealGroup(Chart& chart, catalogue::Group group)
 {
     game::ClearBoard(chart);
     chart.LegendLabel(group)->setShown(true);
-    chart.frmHold.Open(chart.DevicePixelRatio());
     for (int i : catalogue::Members(group))
         chart.Image1[i]->setPicture(chart.frmHold.Picture(i));
 }
@@ -23,7 +22,6 @@ void RevealAll(Chart& chart)
     chart.lblRareEarth->setShown(true);
     chart.lblNumber->setShown(false);
     chart.lblAtomicnum->setShown(false);
-    chart.frmHold.Open(chart.DevicePixelRatio());
     for (int i = 0; i < catalogue::kElementCount; ++i)
         chart.Image1[i]->setPicture(chart.frmHold.Picture(i));
 }

@@ -48,7 +48,6 @@ bool PlaceOnCell(Chart& chart, int cell)
             chart.Image1[cell]->setPicture(store.Picture(chart.CurrentElement));
             ++chart.PlacedCount;
             store.SetPending(chart.CurrentElement, false);
-            chart.imgHolder->setShown(true);
         }
     }
     chart.imgHolder->setShown(true);

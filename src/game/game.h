@@ -9,6 +9,10 @@ class Chart;
 namespace catalogue {
 class PictureStore;
 }
+namespace platform {
+enum class Key;
+}
+class QWidget;
 
 namespace game {
 
@@ -49,6 +53,14 @@ bool CanPickUp(const Chart& chart);
 // over the bare window) when it can be picked up; PutBack shows it again with the same element.
 bool PickUpWithPointer(Chart& chart);
 void PutBack(Chart& chart);
+// The click on the holder: the tile, when it can be picked up, goes onto the pointer until the next
+// click.
+void LiftOntoPointer(Chart& chart);
+// The click that ends the pointer's carry on `target`: on a cell it returns the cell, for the drop
+// on it; on the bare window it is a drop on the bare window, anywhere else the tile goes back to the
+// holder (both -1). CancelCarry puts the tile back.
+int EndCarry(Chart& chart, QWidget* target);
+void CancelCarry(Chart& chart);
 
 // The keyboard: the mark on a cell stands for the holder's tile being placed; the holder keeps
 // showing it. Picking up marks hydrogen's cell. The mark stays on after a drop, for the next tile, and goes
@@ -58,6 +70,15 @@ bool PickUpWithKeys(Chart& chart);
 int MarkedCell(const Chart& chart); // -1 while the keyboard is not placing a tile
 void MoveMark(Chart& chart, Direction direction);
 void EndKeyboardPlacement(Chart& chart);
+// The chart's keys: Space or Enter picks the tile up, and once it is up asks for the drop on the
+// marked cell; the arrows move the mark; Escape puts the tile back. A key not used goes on to the
+// window. The caller drops the tile on `dropOn` and shows the marked cell after `markMoved`.
+struct KeyResult {
+    bool used = false;
+    int dropOn = -1;
+    bool markMoved = false;
+};
+KeyResult KeyOnChart(Chart& chart, platform::Key key);
 // The cell next to `cell` in a direction, in the chart's rows and columns, passing over grid places
 // without a cell; up and down go to the same column of the nearest row that has one there, or
 // else to the nearest cell of the next row; the two series rows lie below period 7, each series

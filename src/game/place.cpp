@@ -4,6 +4,8 @@
 
 #include "catalogue/elements.h"
 #include "chart/chart.h"
+#include "platform/carry.h"
+#include "platform/picturebox.h"
 
 #include <cstdlib>
 
@@ -115,6 +117,64 @@ void EndKeyboardPlacement(Chart& chart)
 {
     if (chart.shpMark->marked())
         chart.shpMark->markWidget(nullptr);
+}
+
+void LiftOntoPointer(Chart& chart)
+{
+    if (PickUpWithPointer(chart))
+        chart.Carry->begin(chart.imgHolder->dragImage());
+}
+
+int EndCarry(Chart& chart, QWidget* target)
+{
+    chart.Carry->end();
+    if (const int cell = chart.CellOf(target); cell >= 0)
+        return cell;
+    if (target == chart.Surface)
+        DropOnBareWindow(chart);
+    else
+        PutBack(chart);
+    return -1;
+}
+
+void CancelCarry(Chart& chart)
+{
+    chart.Carry->end();
+    PutBack(chart);
+}
+
+KeyResult KeyOnChart(Chart& c, platform::Key key)
+{
+    const int marked = MarkedCell(c);
+    if (marked >= 0 && !CanPickUp(c)) { // the game it was placing for is over
+        EndKeyboardPlacement(c);
+        return {};
+    }
+    switch (key) {
+    case platform::Key::Activate:
+        if (marked >= 0)
+            return {.used = true, .dropOn = marked};
+        if (!PickUpWithKeys(c))
+            return {};
+        return {.used = true, .markMoved = true};
+    case platform::Key::Cancel:
+        if (marked < 0)
+            return {};
+        EndKeyboardPlacement(c);
+        return {.used = true};
+    case platform::Key::Left:
+    case platform::Key::Right:
+    case platform::Key::Up:
+    case platform::Key::Down:
+        if (marked < 0)
+            return {};
+        MoveMark(c, key == platform::Key::Left    ? Direction::Left
+                    : key == platform::Key::Right ? Direction::Right
+                    : key == platform::Key::Up    ? Direction::Up
+                                                  : Direction::Down);
+        return {.used = true, .markMoved = true};
+    }
+    return {};
 }
 
 } // namespace game

@@ -124,7 +124,6 @@ void StartGame(Chart& chart, int mode)
     }
 
     PictureStore& store = StoreOf(chart, mode);
-    store.Open(chart.DevicePixelRatio());
     chart.imgHolder->setShown(true);
     chart.PlacedCount = rules.commonOnly ? qint16(kCommonPlacedAtStart) : qint16(0);
     // Every element of the game waits and its cell is emptied; in the common games the other 59

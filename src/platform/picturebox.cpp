@@ -164,10 +164,8 @@ void PictureBox::mouseMoveEvent(QMouseEvent* event)
     emit mouseMoved();
     if (pressed_ && (event->buttons() & Qt::LeftButton)) {
         const QPoint at = event->position().toPoint();
-        if ((at - pressAt_).manhattanLength() >= QApplication::startDragDistance() || !rect().contains(at)) {
-            pressed_ = false;
+        if ((at - pressAt_).manhattanLength() >= QApplication::startDragDistance() || !rect().contains(at))
             startDrag();
-        }
     }
 }
 

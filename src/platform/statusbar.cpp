@@ -38,7 +38,8 @@ StatusBar::StatusBar(QWidget* parent, const QString& text) : QStatusBar(parent)
     addPermanentWidget(date_);
     addPermanentWidget(time_);
     refresh();
-    // Refresh at every second boundary so the minute changes on time.
+    // Refresh every second (counted from now, not from the clock's second boundaries), so that a new
+    // minute or day shows at most a second late.
     clock_ = new QTimer(this);
     clock_->setInterval(1000);
     connect(clock_, &QTimer::timeout, this, &StatusBar::refresh);

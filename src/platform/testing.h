@@ -1,6 +1,7 @@
 #pragma once
-// What tests may set in the platform layer, and nothing else includes: the dialogs answered by
-// handlers of their own, a random source that a test can replay, and the language.
+// What tests may set in the platform layer, included by tests and by the files that carry it out:
+// the dialogs answered by handlers of their own, a random source that a test can replay, and the
+// language.
 #include <QString>
 #include <QStringList>
 

@@ -1,5 +1,5 @@
 #pragma once
-// What tests may set in the high scores, and nothing else includes.
+// What tests may set in the high scores; included by tests and by the file that carries it out.
 #include <QString>
 
 #include <chrono>

@@ -62,9 +62,16 @@ public:
     // The watch on the score folders that shows what other games write (made by the wiring).
     scores::TableWatch* ScoreWatch = nullptr;
 
+    // The ends of the run (shell/lifecycle.h): the unload has run; while a completed game's
+    // congratulation or name box is open, the rows entered before it (else -1).
+    bool Unloaded = false;
+    qsizetype FinishingEnteredBefore = -1;
+
 signals:
     // The window is closing, however it was closed.
     void closing();
+    // A drop completed the game; its congratulation is to follow once the drop is over.
+    void gameCompleted();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

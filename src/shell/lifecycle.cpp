@@ -1,19 +1,26 @@
 #include "shell/lifecycle.h"
 
 #include "chart/scale.h"
+#include "game/game.h"
 #include "platform/app.h"
+#include "platform/dialogs.h"
+#include "platform/dragdrop.h"
 #include "platform/settings.h"
 #include "platform/units.h"
 #include "scores/highscores.h"
 #include "shell/frmMain.h"
 
-
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace shell {
 namespace {
@@ -118,7 +125,105 @@ private:
     bool shown_ = false;
 };
 
+// The end of a completed game: the congratulation box, then the high-score step for the mode the
+// game was played in.
+void CompleteGame(frmMain& f)
+{
+    chart::Chart& c = *f.chart;
+    if (game::Congratulate(c)) {
+        scores::EnterHighScore(c, f.ScoreRun, game::ActiveMode(c));
+        if (f.ScoreWatch)
+            f.ScoreWatch->markSeen(); // this game's own save is no news to it
+    }
+}
+
+// The rows a run has entered, in all four tables.
+qsizetype EnteredRows(const frmMain& form)
+{
+    qsizetype rows = 0;
+    for (const auto& entered : form.ScoreRun.entered)
+        rows += entered.size();
+    return rows;
+}
+
+// While a completed game's boxes are running and no row has been added, its record is still to be
+// entered.
+bool RecordPending(const frmMain& form)
+{
+    return form.FinishingEnteredBefore >= 0 && EnteredRows(form) == form.FinishingEnteredBefore;
+}
+
+// The window whose unload runs when the process ends without closing it.
+QPointer<frmMain> g_mainWindow;
+
+void UnloadMainWindowAtExit()
+{
+    if (!g_mainWindow)
+        return;
+    // The process ends from inside the congratulation or the name box (the display went away):
+    // the record goes in as at a signal, the open box taken as OK.
+    if (RecordPending(*g_mainWindow)) {
+        platform::EndDialogs();
+        CompleteGame(*g_mainWindow);
+    }
+    UnloadOnce(*g_mainWindow);
+}
+
 } // namespace
+
+void DropTileOn(frmMain& form, int cell)
+{
+    if (game::PlaceOnCell(*form.chart, cell))
+        emit form.gameCompleted();
+}
+
+void FinishGame(frmMain& form)
+{
+    const qsizetype outer = std::exchange(form.FinishingEnteredBefore, EnteredRows(form));
+    CompleteGame(form);
+    form.FinishingEnteredBefore = outer;
+}
+
+void UnloadOnce(frmMain& form)
+{
+    if (std::exchange(form.Unloaded, true))
+        return;
+    MainUnload(form);
+}
+
+void CloseWhenFree(frmMain& form, int delayMs)
+{
+    frmMain* f = &form;
+    QTimer::singleShot(delayMs, f, [f] {
+        if (platform::DialogOpen() || f->chart->imgHolder->inDragLoop())
+            return CloseWhenFree(*f, 10);
+        f->close();
+        QCoreApplication::quit(); // also when the window was never shown
+    });
+}
+
+void EndOnRequest(frmMain& form)
+{
+    platform::EndDialogs();
+    platform::CancelDrag();
+    CloseWhenFree(form);
+}
+
+void CommitData(frmMain& form)
+{
+    scores::SaveAllTables(*form.chart, form.ScoreRun);
+    form.ScoreWatch->markSeen();
+    SavePlacement(form);
+    SaveZoom(form);
+}
+
+void UnloadAtExit(frmMain& form)
+{
+    // Set after the load, so that what the load set up is still there when exit() gets to it.
+    static const bool atExitSet = std::atexit(UnloadMainWindowAtExit) == 0;
+    Q_UNUSED(atExitSet);
+    g_mainWindow = &form;
+}
 
 void SavePlacement(const frmMain& form)
 {
@@ -169,11 +274,8 @@ QRect StoredPlacement()
 
 void MainLoad(frmMain& form)
 {
-    // A failure while loading the scores never stops the load.
-    try {
-        scores::LoadAllTables(*form.chart, form.ScoreRun);
-    } catch (...) {
-    }
+    // The score load deals itself with folders and tables it cannot read, and throws nothing.
+    scores::LoadAllTables(*form.chart, form.ScoreRun);
     if (form.ScoreWatch)
         form.ScoreWatch->markSeen(); // what the load read, or wrote, is no news
 
