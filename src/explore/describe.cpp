@@ -78,10 +78,12 @@ QString ClockName(const Chart& chart)
 QString ScoreRowName(const Chart& chart, int rank, int mode)
 {
     const QString name = chart.NameLabel(rank, mode)->caption();
+    const QString minutes = chart.MinLabel(rank, mode)->caption();
+    const QString seconds = chart.SecLabel(rank, mode)->caption();
     const QString place = QString::number(rank);
-    if (name == chart::VacantCaption()) // the mark of a vacant row
+    if (chart::ShowsVacantRow(name, minutes, seconds))
         return Tr(QT_TRANSLATE_NOOP("ScreenReader", "Rank %1: vacant")).arg(place);
-    const QString time = chart.MinLabel(rank, mode)->caption() + chart.SecLabel(rank, mode)->caption();
+    const QString time = minutes + seconds;
     if (name.isEmpty())
         return Tr(QT_TRANSLATE_NOOP("ScreenReader", "Rank %1: no name, %2")).arg(place, time);
     return Tr(QT_TRANSLATE_NOOP("ScreenReader", "Rank %1: %2, %3")).arg(place, name, time);

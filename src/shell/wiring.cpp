@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/dragdrop.h"
 #include "platform/endrequest.h"
+#include "rankrules/modes.h"
 #include "scores/highscores.h"
 #include "scores/longnames.h"
 #include "shell/frmMain.h"
@@ -168,7 +169,7 @@ void DescribeControls(const Chart& c)
                           [heading = heading, value = value] { return explore::PanelValueName(*heading, *value); });
     SetAccessibleText(c.lblTime, QAccessible::StaticText, [p] { return explore::ClockName(*p); });
     for (int rank = 1; rank <= 9; ++rank)
-        for (int mode = 0; mode < 4; ++mode)
+        for (int mode = 0; mode < rankrules::kModes; ++mode)
             SetAccessibleText(c.NameLabel(rank, mode), QAccessible::StaticText,
                               [p, rank, mode] { return explore::ScoreRowName(*p, rank, mode); });
 }
@@ -341,10 +342,9 @@ void WireEvents(frmMain& form)
     QObject::connect(c.Timer1, &QTimer::timeout, f, [p] { game::Tick(*p); });
 
     // Play menu.
-    const std::pair<QAction*, int> plays[] = {
-        {form.mnuPlay, 0}, {form.mnuPlayCommon, 1}, {form.mnuPlayAtomic, 2}, {form.mnuWONumber, 3}};
-    for (const auto& [item, mode] : plays)
-        QObject::connect(item, &QAction::triggered, f, [p, mode = mode] { game::StartGame(*p, mode); });
+    for (const rankrules::ModeRow& row : rankrules::kGameModes)
+        QObject::connect(form.PlayMenuItem(row.mode), &QAction::triggered, f,
+                         [p, mode = rankrules::ModeNumber(row.mode)] { game::StartGame(*p, mode); });
 
     // View menu.
     for (int g = 0; g < catalogue::kGroupCount; ++g) {
