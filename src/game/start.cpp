@@ -69,7 +69,10 @@ int ActiveMode(const Chart& chart)
     return kNoMode;
 }
 
-PictureStore& StoreOf(Chart& chart, int mode) { return rankrules::Mode(mode).plainTiles ? chart.frmHold2 : chart.frmHold; }
+PictureStore& StoreOf(Chart& chart, int mode)
+{
+    return rankrules::Mode(mode).plainTiles ? chart.frmHold2 : chart.frmHold;
+}
 
 void ClearBoard(Chart& chart)
 {

@@ -2,7 +2,8 @@
 // The game modes, one row each: the Play menu item that starts it, what it plays, how the chart
 // shows it and the score file it ranks into. Plain C++ without Qt, so that every layer and the
 // score writer read the one table; another mode would be another row.
-#include <array>
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 // The mark by which lupdate finds the captions, defined as Qt defines it where Qt is not included.
@@ -27,16 +28,19 @@ struct ModeRow {
     std::string_view fileName; // the score table in each score folder
 };
 
-inline constexpr std::array<ModeRow, 4> kGameModes = {{
-    {GameMode::All, QT_TRANSLATE_NOOP("frmMain", "P&lay All"), false, false, false, false, false, "br549.txt"},
-    {GameMode::Common, QT_TRANSLATE_NOOP("frmMain", "Play &Common Elements"), true, false, true, true, false, "br548.txt"},
-    {GameMode::AllPlain, QT_TRANSLATE_NOOP("frmMain", "Play &All w/o Atomic Number"), false, true, true, false, true,
-     "br547.txt"},
-    {GameMode::CommonPlain, QT_TRANSLATE_NOOP("frmMain", "Play C&ommon w/o Atomic Number"), true, true, true, false, false,
-     "br546.txt"},
-}};
+// Columns: mode, caption; commonOnly, plainTiles, hideLegends, hideNumber, clearFirst; fileName.
+inline constexpr ModeRow kGameModes[] = {
+    {GameMode::All, QT_TRANSLATE_NOOP("frmMain", "P&lay All"),
+     false, false, false, false, false, "br549.txt"},
+    {GameMode::Common, QT_TRANSLATE_NOOP("frmMain", "Play &Common Elements"),
+     true, false, true, true, false, "br548.txt"},
+    {GameMode::AllPlain, QT_TRANSLATE_NOOP("frmMain", "Play &All w/o Atomic Number"),
+     false, true, true, false, true, "br547.txt"},
+    {GameMode::CommonPlain, QT_TRANSLATE_NOOP("frmMain", "Play C&ommon w/o Atomic Number"),
+     true, true, true, false, false, "br546.txt"},
+};
 
-constexpr int kModes = int(kGameModes.size());
+constexpr int kModes = int(std::size(kGameModes));
 
 constexpr int ModeNumber(GameMode mode) { return static_cast<int>(mode); }
 constexpr const ModeRow& Mode(int number) { return kGameModes[std::size_t(number)]; }

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QMenuBar>
 
+#include <iterator>
+
 using catalogue::Group;
 
 namespace {
@@ -31,12 +33,13 @@ struct PlayItem {
     platform::Item state;
     QKeyCombination shortcut; // none when it is the unknown key
 };
-constexpr PlayItem kPlayItems[rankrules::kModes] = {
+constexpr PlayItem kPlayItems[] = {
     {rankrules::GameMode::Common, &frmMain::mnuPlayCommon, platform::Item::Available, Qt::Key_unknown},
     {rankrules::GameMode::All, &frmMain::mnuPlay, platform::Item::Unavailable, Qt::CTRL | Qt::Key_P},
     {rankrules::GameMode::CommonPlain, &frmMain::mnuWONumber, platform::Item::Unavailable, Qt::Key_unknown},
     {rankrules::GameMode::AllPlain, &frmMain::mnuPlayAtomic, platform::Item::Unavailable, Qt::Key_unknown},
 };
+static_assert(int(std::size(kPlayItems)) == rankrules::kModes, "every game mode has its Play entry");
 
 } // namespace
 
@@ -92,7 +95,8 @@ void frmMain::CreateMenus()
     mnuPlayGame = AddMenu(bar, tr("&Play Game"));
     for (const PlayItem& entry : kPlayItems) {
         const QString caption = QCoreApplication::translate("frmMain", rankrules::Mode(entry.mode).caption);
-        const QKeySequence shortcut = entry.shortcut.key() == Qt::Key_unknown ? QKeySequence() : QKeySequence(entry.shortcut);
+        const bool none = entry.shortcut.key() == Qt::Key_unknown;
+        const QKeySequence shortcut = none ? QKeySequence() : QKeySequence(entry.shortcut);
         this->*entry.item = AddItem(mnuPlayGame, caption, entry.state, shortcut);
     }
 }
