@@ -9,9 +9,11 @@
 #include "game/game.h"
 #include "platform/focusmark.h"
 #include "platform/random.h"
+#include "scores/scorefile.h"
 #include "shell/frmMain.h"
 
 #include <QAccessible>
+#include <QFile>
 #include <cmath>
 #include <set>
 
@@ -59,6 +61,8 @@ private slots:
     void keyboardPlacementEndsWithTheGame_data();
     void keyboardPlacementEndsWithTheGame();
     void accessibleNames();
+    void scoreRowsReadAsTheyRank_data();
+    void scoreRowsReadAsTheyRank();
 
 private:
     std::unique_ptr<frmMain> form;
@@ -234,6 +238,35 @@ void AccessTest::accessibleNames()
     game::StartGame(*f.chart, 2);
     QCOMPARE(name(f.chart->Image1[Cell("Ce")]), QStringLiteral("empty, lanthanide row, column 1"));
     QCOMPARE(name(f.chart->Image1[Cell("Lr")]), QStringLiteral("empty, actinide row, column 14"));
+}
+
+// A score row is read out as the ranking takes it: "Name" marks a vacant rank only with no time or
+// 00:00; a player who entered "Name" with a real time holds a record and is read out by name.
+void AccessTest::scoreRowsReadAsTheyRank_data()
+{
+    QTest::addColumn<QByteArray>("rankOne"); // the three lines of rank 1 in the file
+    QTest::addColumn<QString>("heard");
+    QTest::newRow("vacant, never timed") << QByteArray("Name\r\n\r\n\r\n") << "Rank 1: vacant";
+    QTest::newRow("vacant, 00:00") << QByteArray("Name\r\n00\r\n:00\r\n") << "Rank 1: vacant";
+    QTest::newRow("player called Name, 00:05") << QByteArray("Name\r\n00\r\n:05\r\n") << "Rank 1: Name, 00:05";
+    QTest::newRow("player, 03:07") << QByteArray("Ann\r\n03\r\n:07\r\n") << "Rank 1: Ann, 03:07";
+}
+
+void AccessTest::scoreRowsReadAsTheyRank()
+{
+    QFETCH(QByteArray, rankOne);
+    QFETCH(QString, heard);
+    form.reset();
+    const int mode = 1;
+    {
+        QFile file(testsupport::ScoreFolder() + QLatin1Char('/') + scores::FileName(mode));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QByteArray bytes = rankOne + QByteArray("Name\r\n00\r\n:00\r\n").repeated(8);
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    form = testsupport::LoadedWindow();
+    QCOMPARE(AccessibleName(form->chart->NameLabel(1, mode)), heard);
+    QCOMPARE(AccessibleName(form->chart->NameLabel(2, mode)), QStringLiteral("Rank 2: vacant"));
 }
 
 VELMOR08_TEST_MAIN(AccessTest)

@@ -185,7 +185,7 @@ Status Replace(int dir, const std::string& table, const std::string& text)
 
 Status Enter(int dir, const rankrules::Entry& entry)
 {
-    const std::string table(rankrules::kFileNames[entry.mode]);
+    const std::string table(rankrules::Mode(entry.mode).fileName);
     const int fd = OpenIn(dir, table, O_RDONLY);
     if (fd < 0)
         return errno == ENOENT || errno == EACCES ? kNotSetUp : errno == EISDIR || errno == ELOOP ? kNotAFile : kFailed;

@@ -2,6 +2,7 @@
 
 #include "catalogue/tiles.h"
 #include "platform/units.h"
+#include "rankrules/rules.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -130,6 +131,11 @@ void SetColours(QWidget* surface)
 
 QString VacantCaption() { return QCoreApplication::translate("Scores", "Name"); }
 
+bool ShowsVacantRow(const QString& name, const QString& minutes, const QString& seconds)
+{
+    return name == VacantCaption() && rankrules::IsVacantTime(minutes.toStdString(), seconds.toStdString());
+}
+
 QSize LayoutSize() { return {platform::UnitsToPixels(kClientWidth), platform::UnitsToPixels(kSurfaceHeight)}; }
 
 Chart::Chart(QWidget* window) : Surface(new platform::Surface(window)) { CreateControls(); }
@@ -164,7 +170,7 @@ void Chart::CreateControls()
     const LabelStyle scoreSec{kPurple, 9.75, Qt::AlignLeft, false};
     for (int r = 0; r < 9; ++r) {
         const int top = 120 + 480 * r;
-        for (int k = 0; k < 4; ++k) {
+        for (int k = 0; k < rankrules::kModes; ++k) {
             Label* name = new Label(Surface, VacantCaption(), {9120, top, 1695, 375}, scoreName);
             Label* minutes = new Label(Surface, QString(), {10920, top, 375, 375}, scoreMin);
             Label* seconds = new Label(Surface, QString(), {11280, top, 375, 375}, scoreSec);

@@ -13,12 +13,13 @@
 #include "platform/label.h"
 #include "platform/picturebox.h"
 #include "platform/timer.h"
+#include "rankrules/modes.h"
 
 namespace chart {
 
 using platform::Label;
 using platform::PictureBox;
-using ScoreArray = std::array<Label*, 4>; // one label per GameMode, all on the same rectangle
+using ScoreArray = std::array<Label*, rankrules::kModes>; // one label per game mode, all on the same rectangle
 
 // The client area's design size in layout units: its width, and the height of the surface above
 // the status bar. The actinide row ends at 7635, a pixel below the layout's status bar top (7620),
@@ -29,6 +30,10 @@ inline constexpr int kSurfaceHeight = 7650;
 // What the name label of a vacant score row shows: "Name", in the player's language. The score
 // files write a vacant row "Name" in every language.
 QString VacantCaption();
+// Whether a score row, as its labels show it, is vacant: the vacant caption with no time or 00:00,
+// the time the files' vacant rows hold (rankrules::IsVacantTime). A player who entered the name
+// "Name" has a real time there, and that row is a record like any other.
+bool ShowsVacantRow(const QString& name, const QString& minutes, const QString& seconds);
 
 // The layout's size in logical pixels: the bare surface that shows every cell whole.
 QSize LayoutSize();

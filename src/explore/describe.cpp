@@ -1,5 +1,6 @@
 // What a screen reader reads of the chart, the holder and the panels: made from what they show.
 #include "explore/explore.h"
+#include "rankrules/modes.h"
 
 #include "catalogue/elements.h"
 #include "chart/chart.h"
@@ -53,7 +54,7 @@ void DescribeControls(const Chart& c)
                           [heading = heading, value = value] { return explore::PanelValueName(*heading, *value); });
     SetAccessibleText(c.lblTime, QAccessible::StaticText, [p] { return explore::ClockName(*p); });
     for (int rank = 1; rank <= 9; ++rank)
-        for (int mode = 0; mode < 4; ++mode)
+        for (int mode = 0; mode < rankrules::kModes; ++mode)
             SetAccessibleText(c.NameLabel(rank, mode), QAccessible::StaticText,
                               [p, rank, mode] { return explore::ScoreRowName(*p, rank, mode); });
 }
@@ -107,10 +108,12 @@ QString ClockName(const Chart& chart)
 QString ScoreRowName(const Chart& chart, int rank, int mode)
 {
     const QString name = chart.NameLabel(rank, mode)->caption();
+    const QString minutes = chart.MinLabel(rank, mode)->caption();
+    const QString seconds = chart.SecLabel(rank, mode)->caption();
     const QString place = QString::number(rank);
-    if (name == chart::VacantCaption()) // the mark of a vacant row
+    if (chart::ShowsVacantRow(name, minutes, seconds))
         return Tr(QT_TRANSLATE_NOOP("ScreenReader", "Rank %1: vacant")).arg(place);
-    const QString time = chart.MinLabel(rank, mode)->caption() + chart.SecLabel(rank, mode)->caption();
+    const QString time = minutes + seconds;
     if (name.isEmpty())
         return Tr(QT_TRANSLATE_NOOP("ScreenReader", "Rank %1: no name, %2")).arg(place, time);
     return Tr(QT_TRANSLATE_NOOP("ScreenReader", "Rank %1: %2, %3")).arg(place, name, time);

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/random.h"
 #include "chart/chart.h"
+#include "rankrules/modes.h"
 
 #include <QCoreApplication>
 
@@ -42,7 +43,8 @@ int NextDrawIndex(float r)
 
 bool PlaceOnCell(Chart& chart, int cell)
 {
-    for (int k = 0; k < 4; ++k) {
+    for (const rankrules::ModeRow& row : rankrules::kGameModes) {
+        const int k = rankrules::ModeNumber(row.mode);
         if (ColumnShown(chart, k) && chart.CurrentElement == cell) {
             PictureStore& store = StoreOf(chart, k);
             chart.Image1[cell]->setPicture(store.Picture(chart.CurrentElement));
@@ -53,9 +55,9 @@ bool PlaceOnCell(Chart& chart, int cell)
     chart.imgHolder->setShown(true);
 
     if (chart.PlacedCount != kAllPlaced) {
-        for (int k = 0; k < 4; ++k)
-            if (ColumnShown(chart, k))
-                NextDraw(chart, k);
+        for (const rankrules::ModeRow& row : rankrules::kGameModes)
+            if (ColumnShown(chart, rankrules::ModeNumber(row.mode)))
+                NextDraw(chart, rankrules::ModeNumber(row.mode));
         return false;
     }
     chart.imgHolder->setShown(false);

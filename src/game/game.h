@@ -18,7 +18,8 @@ namespace game {
 
 using chart::Chart;
 
-// GameMode 0 to 3 is the index of the visible score column; there is no game when none is visible.
+// The game mode is the number of its row in rankrules::kGameModes, 0 to 3, and the index of the
+// visible score column; there is no game when none is visible.
 constexpr int kNoMode = -1;
 int ActiveMode(const Chart& chart);
 bool ColumnShown(const Chart& chart, int mode);
@@ -27,7 +28,7 @@ catalogue::PictureStore& StoreOf(Chart& chart, int mode);
 // Resets the chart to empty cells with no score column, clock, holder or legend label.
 void ClearBoard(Chart& chart);
 
-// Starts a game in mode 0 to 3, dropping any game in progress.
+// Starts a game in a mode (its number), dropping any game in progress.
 void StartGame(Chart& chart, int mode);
 
 // The draw formulas: index from one uniform value r in [0, 1), always within 0 to 108.

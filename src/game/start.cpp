@@ -4,6 +4,7 @@
 #include "catalogue/families.h"
 #include "platform/random.h"
 #include "chart/chart.h"
+#include "rankrules/modes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,21 +15,6 @@ using chart::Label;
 
 namespace game {
 namespace {
-
-struct ModeRules {
-    bool plainTiles;   // frmHold2 instead of frmHold
-    bool commonOnly;   // the 50 common elements; the other 59 count as placed
-    bool hideLegends;  // hide the 14 legend labels
-    bool hideNumber;   // hide lblNumber and lblAtomicnum for the rest of the run
-    bool clearFirst;   // run ClearBoard before anything else
-};
-
-constexpr ModeRules kModes[4] = {
-    {false, false, false, false, false}, // 0 "P&lay All"
-    {false, true, true, true, false},    // 1 "Play &Common Elements"
-    {true, false, true, false, true},    // 2 "Play &All w/o Atomic Number"
-    {true, true, true, false, false},    // 3 "Play C&ommon w/o Atomic Number"
-};
 
 constexpr int kCommonPlacedAtStart = kElementCount - catalogue::kCommonCount; // 59
 
@@ -77,19 +63,22 @@ bool ColumnShown(const Chart& chart, int mode) { return chart.lblFirstName[mode]
 
 int ActiveMode(const Chart& chart)
 {
-    for (int k = 0; k < 4; ++k)
-        if (ColumnShown(chart, k))
-            return k;
+    for (const rankrules::ModeRow& row : rankrules::kGameModes)
+        if (ColumnShown(chart, rankrules::ModeNumber(row.mode)))
+            return rankrules::ModeNumber(row.mode);
     return kNoMode;
 }
 
-PictureStore& StoreOf(Chart& chart, int mode) { return kModes[mode].plainTiles ? chart.frmHold2 : chart.frmHold; }
+PictureStore& StoreOf(Chart& chart, int mode)
+{
+    return rankrules::Mode(mode).plainTiles ? chart.frmHold2 : chart.frmHold;
+}
 
 void ClearBoard(Chart& chart)
 {
     EndKeyboardPlacement(chart); // no tile is offered any more
-    for (int k = 0; k < 4; ++k)
-        ShowColumn(chart, k, false);
+    for (const rankrules::ModeRow& row : rankrules::kGameModes)
+        ShowColumn(chart, rankrules::ModeNumber(row.mode), false);
     ResetClockTexts(chart);
     for (Label* label : {chart.lblTime, chart.lblMin, chart.lblSec, chart.lblColon})
         label->setShown(false);
@@ -103,13 +92,13 @@ void ClearBoard(Chart& chart)
 
 void StartGame(Chart& chart, int mode)
 {
-    const ModeRules& rules = kModes[mode];
+    const rankrules::ModeRow& rules = rankrules::Mode(mode);
     EndKeyboardPlacement(chart); // the tile it was placing belongs to the game that ends here
     if (rules.clearFirst)
         ClearBoard(chart);
 
-    for (int k = 0; k < 4; ++k)
-        ShowColumn(chart, k, k == mode);
+    for (const rankrules::ModeRow& row : rankrules::kGameModes)
+        ShowColumn(chart, rankrules::ModeNumber(row.mode), rankrules::ModeNumber(row.mode) == mode);
     if (rules.hideLegends)
         HideLegends(chart);
 

@@ -108,10 +108,12 @@ std::int64_t TimeValue(std::string_view minutes, std::string_view seconds)
     return value * 100 + (tens - '0') * 10 + (ones - '0');
 }
 
-bool IsVacant(const Row& row)
+bool IsVacantTime(std::string_view minutes, std::string_view seconds)
 {
-    return row.name == kVacantName && (row.minutes.empty() || TimeValue(row.minutes, row.seconds) == 0);
+    return minutes.empty() || TimeValue(minutes, seconds) == 0;
 }
+
+bool IsVacant(const Row& row) { return row.name == kVacantName && IsVacantTime(row.minutes, row.seconds); }
 
 void FillEmptyTimes(Table& table)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // The ranking rules and the score-file text, as plain functions over UTF-8 texts: no Qt, so that
 // the game and the score writer (a small program of its own) rank and read the same way.
+#include "rankrules/modes.h"
+
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -12,7 +14,6 @@
 namespace rankrules {
 
 constexpr int kRanks = 9;
-constexpr int kModes = 4;
 constexpr int kLinesPerFile = kRanks * 3;
 // The longest line read or written; longer values are cut to it at a character boundary.
 constexpr int kMaxLineBytes = 1024;
@@ -20,9 +21,6 @@ constexpr int kMaxLineBytes = 1024;
 constexpr int kMaxNameBytes = kMaxLineBytes;
 // The most a score file is read: 27 of the longest lines with their CR LF, and one byte more.
 constexpr int kMaxFileBytes = kLinesPerFile * (kMaxLineBytes + 2) + 1;
-
-// "br549.txt" for mode 0 down to "br546.txt" for mode 3.
-constexpr std::array<std::string_view, kModes> kFileNames = {"br549.txt", "br548.txt", "br547.txt", "br546.txt"};
 
 // The file in a score folder whose flock() is the folder's lock, and the spare file of each table
 // ("." + table + ".spare") that the score writer writes the next table into and swaps with it.
@@ -56,7 +54,10 @@ constexpr std::int64_t kNotATime = std::numeric_limits<std::int64_t>::max();
 // that are not digits, or minutes beyond any clock, give kNotATime.
 std::int64_t TimeValue(std::string_view minutes, std::string_view seconds);
 
-// A vacant rank: named "Name" with no time or 00:00, as the files write vacant rows. A player who
+// The time of a vacant rank: no time, or 00:00. No game is completed in no time.
+bool IsVacantTime(std::string_view minutes, std::string_view seconds);
+
+// A vacant rank: named "Name" with a vacant time, as the files write vacant rows. A player who
 // entered the name "Name" has a real time there, and that row is a record like any other.
 bool IsVacant(const Row& row);
 

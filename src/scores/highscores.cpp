@@ -14,7 +14,6 @@ namespace {
 // A vacant row shows its name in the player's language and is kept as "Name" in every language, so
 // that a table reads and writes the same whatever language the game speaks. Only a vacant row
 // (no time, or 00:00) is shown so: a player's name is shown and kept as it was typed.
-bool VacantTime(const Row& row) { return IsVacant({kVacantName, row.minutes, row.seconds}); }
 
 Table ReadColumn(const Chart& chart, int mode)
 {
@@ -23,7 +22,7 @@ Table ReadColumn(const Chart& chart, int mode)
         Row& row = table[rank - 1];
         row = {chart.NameLabel(rank, mode)->caption(), chart.MinLabel(rank, mode)->caption(),
                chart.SecLabel(rank, mode)->caption()};
-        if (row.name == chart::VacantCaption() && VacantTime(row))
+        if (chart::ShowsVacantRow(row.name, row.minutes, row.seconds))
             row.name = kVacantName;
     }
     return table;

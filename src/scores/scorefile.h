@@ -21,7 +21,7 @@ constexpr int kMaxLineBytes = rankrules::kMaxLineBytes;
 // of its file, so that every name the box takes is kept as typed and reads back.
 constexpr int kMaxNameBytes = rankrules::kMaxNameBytes;
 
-// "br549.txt" for mode 0 down to "br546.txt" for mode 3.
+// The mode's file name from rankrules::kGameModes: "br549.txt" for mode 0 down to "br546.txt" for mode 3.
 QString FileName(int mode);
 
 // A text as one line can hold it (rankrules::OneLine): each line break, NUL and control character

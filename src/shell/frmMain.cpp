@@ -5,7 +5,10 @@
 #include "platform/units.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenuBar>
+
+#include <iterator>
 
 using catalogue::Group;
 
@@ -21,6 +24,22 @@ constexpr std::pair<Group, QAction* frmMain::*> kGroupItems[catalogue::kGroupCou
     {Group::Actinide, &frmMain::mnuActinide},   {Group::Metals, &frmMain::mnuMetals},
     {Group::NonMetals, &frmMain::mnuNonMetals}, {Group::RareEarth, &frmMain::mnuRare},
 };
+
+// The Play menu's entries in the menu's order, each with the game mode it starts; the captions are
+// the modes' own.
+struct PlayItem {
+    rankrules::GameMode mode;
+    QAction* frmMain::*item;
+    platform::Item state;
+    QKeyCombination shortcut; // none when it is the unknown key
+};
+constexpr PlayItem kPlayItems[] = {
+    {rankrules::GameMode::Common, &frmMain::mnuPlayCommon, platform::Item::Available, Qt::Key_unknown},
+    {rankrules::GameMode::All, &frmMain::mnuPlay, platform::Item::Unavailable, Qt::CTRL | Qt::Key_P},
+    {rankrules::GameMode::CommonPlain, &frmMain::mnuWONumber, platform::Item::Unavailable, Qt::Key_unknown},
+    {rankrules::GameMode::AllPlain, &frmMain::mnuPlayAtomic, platform::Item::Unavailable, Qt::Key_unknown},
+};
+static_assert(int(std::size(kPlayItems)) == rankrules::kModes, "every game mode has its Play entry");
 
 } // namespace
 
@@ -74,10 +93,12 @@ void frmMain::CreateMenus()
     mnuAll = AddItem(mnuView, tr("Show &All"), Item::Available);
 
     mnuPlayGame = AddMenu(bar, tr("&Play Game"));
-    mnuPlayCommon = AddItem(mnuPlayGame, tr("Play &Common Elements"), Item::Available);
-    mnuPlay = AddItem(mnuPlayGame, tr("P&lay All"), Item::Unavailable, QKeySequence(Qt::CTRL | Qt::Key_P));
-    mnuWONumber = AddItem(mnuPlayGame, tr("Play C&ommon w/o Atomic Number"), Item::Unavailable);
-    mnuPlayAtomic = AddItem(mnuPlayGame, tr("Play &All w/o Atomic Number"), Item::Unavailable);
+    for (const PlayItem& entry : kPlayItems) {
+        const QString caption = QCoreApplication::translate("frmMain", rankrules::Mode(entry.mode).caption);
+        const bool none = entry.shortcut.key() == Qt::Key_unknown;
+        const QKeySequence shortcut = none ? QKeySequence() : QKeySequence(entry.shortcut);
+        this->*entry.item = AddItem(mnuPlayGame, caption, entry.state, shortcut);
+    }
 }
 
 QAction* frmMain::GroupMenuItem(Group group) const
@@ -85,6 +106,14 @@ QAction* frmMain::GroupMenuItem(Group group) const
     for (const auto& [g, item] : kGroupItems)
         if (g == group)
             return this->*item;
+    return nullptr;
+}
+
+QAction* frmMain::PlayMenuItem(rankrules::GameMode mode) const
+{
+    for (const PlayItem& entry : kPlayItems)
+        if (entry.mode == mode)
+            return this->*entry.item;
     return nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "catalogue/families.h"
 #include "chart/chart.h"
 #include "platform/statusbar.h"
+#include "rankrules/modes.h"
 #include "scores/highscores.h"
 #include "scores/watch.h"
 
@@ -56,6 +57,8 @@ public:
 
     // The View entry of a group.
     QAction* GroupMenuItem(catalogue::Group group) const;
+    // The Play entry that starts a game mode.
+    QAction* PlayMenuItem(rankrules::GameMode mode) const;
 
     // What this run has entered in the score tables, for merging with what other games wrote.
     scores::RunScores ScoreRun;

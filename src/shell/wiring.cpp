@@ -7,6 +7,7 @@
 #include "explore/explore.h"
 #include "game/game.h"
 #include "platform/endrequest.h"
+#include "rankrules/modes.h"
 #include "scores/highscores.h"
 #include "scores/longnames.h"
 #include "shell/frmMain.h"
@@ -109,10 +110,9 @@ void WireZoomHelpScoresClock(frmMain* f, Chart* p)
 // The Play menu starts a game in its mode; the View menu reveals a group, or all.
 void WireMenus(frmMain* f, Chart* p)
 {
-    const std::pair<QAction*, int> plays[] = {
-        {f->mnuPlay, 0}, {f->mnuPlayCommon, 1}, {f->mnuPlayAtomic, 2}, {f->mnuWONumber, 3}};
-    for (const auto& [item, mode] : plays)
-        QObject::connect(item, &QAction::triggered, f, [p, mode = mode] { game::StartGame(*p, mode); });
+    for (const rankrules::ModeRow& row : rankrules::kGameModes)
+        QObject::connect(f->PlayMenuItem(row.mode), &QAction::triggered, f,
+                         [p, mode = rankrules::ModeNumber(row.mode)] { game::StartGame(*p, mode); });
     for (int g = 0; g < catalogue::kGroupCount; ++g) {
         const Group group = Group(g);
         QObject::connect(f->GroupMenuItem(group), &QAction::triggered, f,
