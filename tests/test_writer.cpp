@@ -41,11 +41,6 @@ enum Status { kEntered, kNoPlace, kRefused, kBusy, kDiskFull, kNotAFile, kCopyBl
 
 QString In(const QByteArray& name) { return kFolder + QLatin1Char('/') + QString::fromUtf8(name); }
 QByteArray FileOf(const Table& table) { return platform::CrLfText(scores::LinesOfTable(table)); }
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
 bool Write(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -154,16 +149,16 @@ void WriterTest::arguments()
     QFETCH(QList<QByteArray>, arguments);
     QFETCH(int, status);
     LayOut();
-    const QByteArray before = Bytes(In(kTable));
+    const QByteArray before = testsupport::FileBytes(In(kTable));
     QCOMPARE(RunWriter(arguments), status);
     if (status == kRefused) {
-        QCOMPARE(Bytes(In(kTable)), before);
+        QCOMPARE(testsupport::FileBytes(In(kTable)), before);
         return;
     }
     const std::optional<Table> after = scores::ReadScoreFile(In(kTable));
     QVERIFY(after.has_value());
     QCOMPARE((*after)[0].name.toUtf8(), arguments[1]);
-    QCOMPARE(Bytes(In("." + kTable + ".spare")), before); // the table it replaced
+    QCOMPARE(testsupport::FileBytes(In("." + kTable + ".spare")), before); // the table it replaced
 }
 
 // What stands in the folder: links and folders at the names the writer opens or writes, missing
@@ -230,15 +225,15 @@ void WriterTest::folder()
             QCOMPARE(::mkfifo(QFile::encodeName(In(name)).constData(), 0644), 0);
     }
     QCOMPARE(RunWriter({"1", "Ann", "03", "07"}), status);
-    QCOMPARE(Bytes(outside), QByteArray("not a table")); // nothing is written through a link
+    QCOMPARE(testsupport::FileBytes(outside), QByteArray("not a table")); // nothing is written through a link
     const std::optional<Table> table = scores::ReadScoreFile(In(kTable));
     QCOMPARE(table.has_value() && (*table)[0].name == QLatin1String("Ann"), status == kEntered);
     if (!copyAt.isEmpty()) {
-        QCOMPARE(Bytes(In(kTable + copyAt)), damaged);
+        QCOMPARE(testsupport::FileBytes(In(kTable + copyAt)), damaged);
         QVERIFY(!QFileInfo(In(kTable + copyAt)).isSymLink());
     }
     if (status == kCopyBlocked)
-        QCOMPARE(Bytes(In(kTable)), damaged);
+        QCOMPARE(testsupport::FileBytes(In(kTable)), damaged);
 }
 
 void WriterTest::ranking_data() { rankingcases::Add(); }
@@ -259,7 +254,7 @@ void WriterTest::ranking()
     Table expected = rank == 0 ? before : T(after);
     if (rank != 0)
         scores::FillEmptyTimes(expected);
-    QCOMPARE(Bytes(In(kTable)), FileOf(expected));
+    QCOMPARE(testsupport::FileBytes(In(kTable)), FileOf(expected));
 }
 
 // A writer killed at any moment leaves the table whole (the old one or the new one, or the
@@ -272,21 +267,21 @@ void WriterTest::killedAtAnyMoment()
         const bool damage = round % 10 == 9;
         if (damage)
             QVERIFY(Write(In(kTable), "damaged\r\n"));
-        const QByteArray before = Bytes(In(kTable));
+        const QByteArray before = testsupport::FileBytes(In(kTable));
         const QByteArray minutes = QByteArray::number(10 + random->bounded(80));
         const pid_t pid = Spawn({kWriter, "1", "K" + QByteArray::number(round), minutes, "00"});
         QVERIFY(pid > 0);
         ::usleep(random->bounded(3000));
         ::kill(pid, SIGKILL);
         Wait(pid);
-        const QByteArray now = Bytes(In(kTable));
+        const QByteArray now = testsupport::FileBytes(In(kTable));
         QVERIFY2(now == before || scores::ReadScoreFile(In(kTable)), qPrintable(QStringLiteral("round %1").arg(round)));
         const int next = RunWriter({"0", "Next", "99", "59"});
         QVERIFY2(next == kEntered || next == kNoPlace, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(next)));
         QVERIFY(scores::ReadScoreFile(In(kTable)).has_value() || now == before);
     }
     // Every damaged table's bytes were kept before a new table took its name.
-    const QByteArray after = Bytes(In(kTable));
+    const QByteArray after = testsupport::FileBytes(In(kTable));
     QVERIFY(scores::ReadScoreFile(In(kTable)).has_value() || after == "damaged\r\n");
 }
 
@@ -371,7 +366,7 @@ void WriterTest::gameEntersThroughTheWriter()
     };
     QCOMPARE(entered(), setUp.isEmpty());
     if (setUp.isEmpty()) {
-        QCOMPARE(Bytes(In("." + kTable + ".spare")), FileOf(T({}))); // the writer swapped it in
+        QCOMPARE(testsupport::FileBytes(In("." + kTable + ".spare")), FileOf(T({}))); // the writer swapped it in
         return;
     }
     // Set up again, the next game brings the record at its start.
@@ -407,7 +402,7 @@ void WriterTest::twoEqualKeptRecordsBothArrive()
         QCOMPARE(scores::ReadKeptFile(perUser + "/br548.txt.pending").size(), 2);
     }
     auto next = testsupport::LoadedWindow();
-    QCOMPARE(Bytes(In(kTable)), FileOf(T({"Alice|01|:07", "Bob|02|:00", "Bob|02|:00"})));
+    QCOMPARE(testsupport::FileBytes(In(kTable)), FileOf(T({"Alice|01|:07", "Bob|02|:00", "Bob|02|:00"})));
     QVERIFY(!QFile::exists(perUser + "/br548.txt.pending"));
     next.reset();
 
@@ -417,7 +412,7 @@ void WriterTest::twoEqualKeptRecordsBothArrive()
     QVERIFY(Write(In(kTable), FileOf(T({"Alice|01|:07", "Bob|02|:00", "Bob|02|:00", "Cy|03|:00"}))));
     QVERIFY(scores::WriteKeptFile(perUser + "/br548.txt.pending", {{cy, QStringLiteral("a1"), 0}, {cy, QStringLiteral("b2"), -1}}));
     auto last = testsupport::LoadedWindow();
-    QCOMPARE(Bytes(In(kTable)), FileOf(T({"Alice|01|:07", "Bob|02|:00", "Bob|02|:00", "Cy|03|:00", "Cy|03|:00"})));
+    QCOMPARE(testsupport::FileBytes(In(kTable)), FileOf(T({"Alice|01|:07", "Bob|02|:00", "Bob|02|:00", "Cy|03|:00", "Cy|03|:00"})));
 }
 
 namespace {
@@ -444,7 +439,7 @@ QStringList Listing()
     QStringList listing;
     for (const QString& name : QDir(kFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System))
         listing << name + QLatin1Char(' ') + Owner(kFolder + QLatin1Char('/') + name) + QLatin1Char(' ')
-                       + QString::fromLatin1(Bytes(kFolder + QLatin1Char('/') + name).toHex());
+                       + QString::fromLatin1(testsupport::FileBytes(kFolder + QLatin1Char('/') + name).toHex());
     return listing;
 }
 } // namespace
@@ -481,8 +476,8 @@ void WriterTest::twoRealUsers()
     QCOMPARE(Owner(In(".lock")), QStringLiteral("0:%1 0660").arg(games));
     for (const QByteArray& name : {kTable, "." + kTable + ".spare"})
         QCOMPARE(Owner(In(name)), QStringLiteral("0:%1 0664").arg(games));
-    QCOMPARE(Bytes(In(kTable)), FileOf(T({"Old|04|:00"})));
-    QCOMPARE(Bytes(In(kTable + ".bad")), QByteArray("damaged once"));
+    QCOMPARE(testsupport::FileBytes(In(kTable)), FileOf(T({"Old|04|:00"})));
+    QCOMPARE(testsupport::FileBytes(In(kTable + ".bad")), QByteArray("damaged once"));
     QCOMPARE(Owner(QStringLiteral("/etc/passwd")), passwd);
 
     const QByteArray run = QFile::encodeName(writer);
@@ -514,7 +509,7 @@ void WriterTest::twoRealUsers()
     ::kill(holder, SIGKILL);
     Wait(holder);
     QCOMPARE(As(kSecond, run + " 1 Bea 02 00"), int(kEntered));
-    QCOMPARE(Bytes(In(kTable)), FileOf(T({"Alan|00|:59", "Alice|01|:00", "Bea|02|:00", "Old|04|:00"})));
+    QCOMPARE(testsupport::FileBytes(In(kTable)), FileOf(T({"Alan|00|:59", "Alice|01|:00", "Bea|02|:00", "Old|04|:00"})));
     QCOMPARE(Owner(In(kTable)), QStringLiteral("0:%1 0664").arg(games));
 }
 

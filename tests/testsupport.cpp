@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
+#include <QFile>
 #include <QMimeData>
 #include <QSettings>
 
@@ -119,6 +120,12 @@ void RouteDialogsToLog()
             g_dialogs.titles << title;
             return g_dialogs.answers.isEmpty() ? QString() : g_dialogs.answers.takeFirst();
         });
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
 }
 
 } // namespace testsupport

@@ -25,6 +25,9 @@ QString ScoreFolder();
 void ResetScores();
 void ResetSettings();
 
+// A file's bytes, or "(cannot be read)" when it cannot be read, so that a comparison shows why.
+QByteArray FileBytes(const QString& path);
+
 // A main window created, wired and loaded as the start-up does, not shown.
 std::unique_ptr<frmMain> LoadedWindow();
 

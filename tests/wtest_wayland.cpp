@@ -212,12 +212,6 @@ int DifferentPixels(const QImage& a, const QImage& b)
     return count;
 }
 
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
-}
-
 } // namespace
 
 class WaylandTest : public QObject {
@@ -402,8 +396,8 @@ const WaylandTest::ChildRun& WaylandTest::KeyboardGameRun()
     run.said = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
     run.status = child.exitStatus();
     run.exitCode = child.exitCode();
-    run.scoreFile = FileBytes(testsupport::ScoreFolder() + QLatin1Char('/') + scores::FileName(kCommonMode));
-    run.protocol = FileBytes(protocolPath);
+    run.scoreFile = testsupport::FileBytes(testsupport::ScoreFolder() + QLatin1Char('/') + scores::FileName(kCommonMode));
+    run.protocol = testsupport::FileBytes(protocolPath);
     run_ = run;
     return *run_;
 }

@@ -175,8 +175,7 @@ QByteArray ScoreFile(const QList<QStringList>& rows, const QString& vacantMinute
 
 QByteArray FileInScoreFolder(const QString& name)
 {
-    QFile file(testsupport::ScoreFolder() + QLatin1Char('/') + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
+    return testsupport::FileBytes(testsupport::ScoreFolder() + QLatin1Char('/') + name);
 }
 
 void Say(const QString& text)
@@ -326,12 +325,6 @@ QProcessEnvironment ChildEnvironment(const QString& role)
 // A shared folder below a plain file, which no one can make: the games keep their tables per user.
 QString BlockedSharedFolder() { return testsupport::TestHome() + QStringLiteral("/blocker/scores"); }
 QString PerUserScoreFile(const QString& name) { return testsupport::TestHome() + QStringLiteral("/data/velmor08/") + name; }
-
-QByteArray BytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
-}
 
 // One child copy of this executable playing the role, talked to a line at a time.
 class Child {
@@ -588,7 +581,7 @@ void ScoresWindowTest::gamesSharingAFolderKeepEveryRecord()
         return a[1].toInt() * 100 + a[2].mid(1).toInt() < b[1].toInt() * 100 + b[2].mid(1).toInt();
     });
     const QString file = perUser ? PerUserScoreFile(kCommonFile) : testsupport::ScoreFolder() + QLatin1Char('/') + kCommonFile;
-    QCOMPARE(BytesOf(file), ScoreFile(records, QStringLiteral("00"), QStringLiteral(":00")));
+    QCOMPARE(testsupport::FileBytes(file), ScoreFile(records, QStringLiteral("00"), QStringLiteral(":00")));
     QFile::remove(blocker);
 }
 
@@ -670,8 +663,8 @@ void ScoresWindowTest::recordKeptPerUserReachesTheSharedTable()
         QVERIFY(EndGame(game, QStringLiteral("SIGTERM"))); // the folder still out of reach
     }
     const QByteArray bobLines = bob.join(QStringLiteral("\r\n")).toUtf8() + "\r\n";
-    QVERIFY2(!BytesOf(sharedFile).contains("Bob"), BytesOf(sharedFile).constData());
-    QVERIFY2(BytesOf(PerUserScoreFile(kCommonFile)).contains(bobLines), BytesOf(PerUserScoreFile(kCommonFile)).constData());
+    QVERIFY2(!testsupport::FileBytes(sharedFile).contains("Bob"), testsupport::FileBytes(sharedFile).constData());
+    QVERIFY2(testsupport::FileBytes(PerUserScoreFile(kCommonFile)).contains(bobLines), testsupport::FileBytes(PerUserScoreFile(kCommonFile)).constData());
     if (holder.state() != QProcess::NotRunning) {
         holder.kill();
         QVERIFY(holder.waitForFinished(kWait));
@@ -684,16 +677,16 @@ void ScoresWindowTest::recordKeptPerUserReachesTheSharedTable()
         Child game(kPlayerRole);
         QCOMPARE(game.line(), QStringLiteral("ready"));
         if (later.isEmpty())
-            QCOMPARE(BytesOf(sharedFile), ScoreFile({{"Alice", "01", ":07"}, bob}, QStringLiteral("00"), QStringLiteral(":00")));
+            QCOMPARE(testsupport::FileBytes(sharedFile), ScoreFile({{"Alice", "01", ":07"}, bob}, QStringLiteral("00"), QStringLiteral(":00")));
         const QStringList said = game.ask({"play", name, seconds}).split(QLatin1Char('\t'));
         QCOMPARE(said.value(0), QStringLiteral("play"));
         later.append({name, said.value(1), QLatin1Char(':') + said.value(2)});
         QVERIFY(EndGame(game, QStringLiteral("exit")));
     }
     // Bob 2nd after Alice, once; and no longer carried per user.
-    QCOMPARE(BytesOf(sharedFile),
+    QCOMPARE(testsupport::FileBytes(sharedFile),
              ScoreFile({{"Alice", "01", ":07"}, bob, later[0], later[1]}, QStringLiteral("00"), QStringLiteral(":00")));
-    QVERIFY(!BytesOf(PerUserScoreFile(kCommonFile)).contains(bobLines));
+    QVERIFY(!testsupport::FileBytes(PerUserScoreFile(kCommonFile)).contains(bobLines));
     QVERIFY(!QFile::exists(PerUserScoreFile(kCommonFile) + QStringLiteral(".pending")));
 }
 

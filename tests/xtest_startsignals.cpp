@@ -39,12 +39,6 @@ QByteArray ScoreFile(const QString& firstName)
     return bytes;
 }
 
-QByteArray BytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot be read)");
-}
-
 } // namespace
 
 class StartSignalsTest : public QObject {
@@ -104,7 +98,7 @@ void StartSignalsTest::signalDuringTheStartEndsAsFileExit()
     QCOMPARE(game.exitCode(), 0);
 
     for (const auto& [name, bytes] : files)
-        QCOMPARE(BytesOf(data + QLatin1Char('/') + name), bytes);
+        QCOMPARE(testsupport::FileBytes(data + QLatin1Char('/') + name), bytes);
     // Nothing left half-written: the tables and the folder's lock file, nothing else.
     QStringList left = QDir(data).entryList(QDir::Files | QDir::Hidden);
     left.removeOne(QStringLiteral(".lock"));
