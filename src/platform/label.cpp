@@ -85,11 +85,8 @@ void Label::setCaption(const QString& caption)
 
 void Label::fitCaption()
 {
-    if (autoSize_) {
-        const QFontMetrics metrics(font());
-        // An empty caption keeps the height of one line, as a self-sizing label does.
-        resize(metrics.horizontalAdvance(text()) + 1, metrics.height());
-    }
+    if (autoSize_)
+        resize(CaptionSize(font()));
 }
 
 void Label::applyScale(qreal scale)
@@ -153,7 +150,7 @@ const QPixmap& Label::PaintedFor(const QFont& font, QSize size)
 
 void Label::paintEvent(QPaintEvent* event)
 {
-    if (text().isEmpty() || frameWidth() != 0 || margin() != 0 || !WorthAPicture(font(), devicePixelRatioF())) {
+    if (!KeepsPictureAt(font())) {
         painted_.clear();
         QLabel::paintEvent(event);
         return;
@@ -169,19 +166,27 @@ QFont Label::FontAt(qreal scale) const
     return scaled;
 }
 
+QSize Label::CaptionSize(const QFont& font) const
+{
+    // An empty caption keeps the height of one line, as a self-sizing label does.
+    const QFontMetrics metrics(font);
+    return {metrics.horizontalAdvance(text()) + 1, metrics.height()};
+}
+
 QSize Label::SizeAt(qreal scale, const QFont& font) const
 {
-    if (autoSize_) {
-        const QFontMetrics metrics(font);
-        return {metrics.horizontalAdvance(text()) + 1, metrics.height()};
-    }
-    return ScaledUnitsRect(unitsRect_, scale).size();
+    return autoSize_ ? CaptionSize(font) : ScaledUnitsRect(unitsRect_, scale).size();
+}
+
+bool Label::KeepsPictureAt(const QFont& font) const
+{
+    return !text().isEmpty() && frameWidth() == 0 && margin() == 0 && WorthAPicture(font, devicePixelRatioF());
 }
 
 void Label::paintAhead(qreal scale)
 {
     const QFont scaled = FontAt(scale);
-    if (isHidden() || text().isEmpty() || frameWidth() != 0 || margin() != 0 || !WorthAPicture(scaled, devicePixelRatioF()))
+    if (isHidden() || !KeepsPictureAt(scaled))
         return;
     PaintedFor(scaled, SizeAt(scale, scaled));
 }

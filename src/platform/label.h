@@ -59,6 +59,8 @@ private:
     const QPixmap& PaintedFor(const QFont& font, QSize size);
     QFont FontAt(qreal scale) const;
     QSize SizeAt(qreal scale, const QFont& font) const;
+    QSize CaptionSize(const QFont& font) const; // a self-sizing label's size for its caption
+    bool KeepsPictureAt(const QFont& font) const;
 
     QRect unitsRect_;
     qreal pointSize_;
