@@ -7,6 +7,8 @@
 #include "catalogue/tiles.h"
 
 #include <QImage>
+
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -54,6 +56,7 @@ private slots:
     void storePaintsItsSetWhenFirstAskedFor_data();
     void storePaintsItsSetWhenFirstAskedFor();
     void setsPaintedAheadAreThePaintedSets();
+    void aSetPlannedAmongWholeOnesIsPaintedAndABegunOneFinished();
 };
 
 void CatalogueTest::records_data()
@@ -408,6 +411,40 @@ void CatalogueTest::setsPaintedAheadAreThePaintedSets()
     store.Close();
     store.Open(1.0);
     QCOMPARE(store.Picture(5).toImage(), PaintTile(5, true, 1.0, 1.0).toImage());
+}
+
+// A window resized by its border plans a new scale at every size: the set planned last is kept
+// and painted however many whole sets the store holds, and a set begun is finished before the one
+// planned after it, so that the sets keep coming whole.
+void CatalogueTest::aSetPlannedAmongWholeOnesIsPaintedAndABegunOneFinished()
+{
+    PictureStore store(true);
+    store.Open(1.0);
+    store.Picture(0);
+    for (qreal scale : {1.1, 1.2, 1.3}) {
+        store.PlanAhead({scale});
+        while (store.PaintAhead()) {
+        }
+    }
+    store.PlanAhead({1.4});
+    for (int i = 0; i < 50; ++i)
+        QVERIFY(store.PaintAhead());
+    store.PlanAhead({1.5});
+    for (int i = 50; i < kElementCount; ++i)
+        QVERIFY(store.PaintAhead());
+    const auto whole = [&store](qreal scale) {
+        const std::vector<qreal> scales = store.WholeScales();
+        return std::find(scales.begin(), scales.end(), scale) != scales.end();
+    };
+    QVERIFY(whole(1.4));
+    QVERIFY(!whole(1.5));
+    int tiles = 0;
+    while (store.PaintAhead())
+        ++tiles;
+    QCOMPARE(tiles, kElementCount);
+    QVERIFY(whole(1.5) && whole(1.0));
+    store.SetScale(1.5);
+    QCOMPARE(store.Picture(108).toImage(), PaintTile(108, true, 1.0, 1.5).toImage());
 }
 
 VELMOR08_TEST_MAIN(CatalogueTest)

@@ -82,6 +82,7 @@ private slots:
     void tilesArePaintedAtTheScaledSize_data();
     void tilesArePaintedAtTheScaledSize();
     void cellsKeepTheirSunkenBorderAtEveryScale();
+    void aLargeWindowResizedIsDrawnQuicklyThenExactly();
 };
 
 void ScaleTest::init()
@@ -322,6 +323,73 @@ void ScaleTest::cellsKeepTheirSunkenBorderAtEveryScale()
             }
         }
     }
+}
+
+// At scales where painting a tile set costs more than a frame, a window resized by a little is
+// drawn at once with the tiles and captions it has, placed at the new scale, and then exactly, as a
+// window opened at that size draws it; a resize by more than a tenth is drawn exactly at once.
+// Exactly, but for Qt's glyph outlines: a glyph above 64 pixels is filled from an outline whose
+// stems may lie a fraction of a pixel apart depending on what the font drew before, so that an
+// edge pixel of a symbol may differ by a few levels between two windows.
+void ScaleTest::aLargeWindowResizedIsDrawnQuicklyThenExactly()
+{
+    const auto shown = [](QSize size) {
+        auto form = testsupport::LoadedWindow();
+        chart::SetZoom(*form->chart, chart::kFitToWindow);
+        form->resize(size);
+        form->show();
+        return form;
+    };
+    const auto settled = [](const frmMain& f) {
+        return f.chart->Surface->settled() && f.chart->frmHold.scale() == f.chart->Surface->scale();
+    };
+    const QSize large(2600, 1800), smaller(2576, 1784);
+    auto form = shown(large);
+    frmMain& f = *form;
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QTRY_VERIFY(settled(f));
+    const qreal before = f.chart->Surface->scale();
+    QVERIFY(catalogue::SymbolsFilledAt(before, f.devicePixelRatioF()));
+    std::vector<qint64> pictures;
+    for (const PictureBox* cell : f.chart->Image1)
+        pictures.push_back(cell->picture().cacheKey());
+    const qreal nameFont = f.chart->lblName->font().pointSizeF();
+
+    f.resize(smaller);
+    QTRY_VERIFY(f.chart->Surface->scale() != before);
+    QVERIFY(!f.chart->Surface->settled());
+    QCOMPARE(f.chart->lblName->font().pointSizeF(), nameFont);
+    for (int i = 0; i < kElementCount; ++i)
+        QCOMPARE(f.chart->Image1[i]->picture().cacheKey(), pictures[i]);
+    QCOMPARE(f.chart->Image1[0]->geometry(), platform::ScaledUnitsRect(catalogue::CellRect(0), f.chart->Surface->scale()));
+
+    QTRY_VERIFY(settled(f));
+    const qreal scale = f.chart->Surface->scale();
+    QCOMPARE(f.chart->lblName->font().pointSizeF(), nameFont * scale / before);
+    for (int i = 0; i < kElementCount; ++i) {
+        QCOMPARE(f.chart->Image1[i]->picture().cacheKey(), f.chart->frmHold.Picture(i).cacheKey());
+        QCOMPARE(f.chart->Image1[i]->picture().deviceIndependentSize().toSize(), catalogue::TileSize(i, scale));
+    }
+    auto fresh = shown(smaller);
+    QVERIFY(QTest::qWaitForWindowExposed(fresh.get()));
+    QTRY_VERIFY(settled(*fresh));
+    QCOMPARE(fresh->chart->Surface->scale(), scale);
+    const QImage drawn = f.chart->Surface->grab().toImage(), opened = fresh->chart->Surface->grab().toImage();
+    QCOMPARE(drawn.size(), opened.size());
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb a = drawn.pixel(x, y), b = opened.pixel(x, y);
+            const int level = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            if (level > 16)
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 where a window opened at that size shows %4")
+                                     .arg(x).arg(y).arg(a, 0, 16).arg(b, 0, 16)));
+        }
+    fresh.reset();
+
+    f.resize(large * 1.2);
+    QTRY_COMPARE(f.size(), large * 1.2);
+    QVERIFY(f.chart->Surface->settled());
+    QCOMPARE(f.chart->frmHold.scale(), f.chart->Surface->scale());
 }
 
 VELMOR08_TEST_MAIN(ScaleTest)

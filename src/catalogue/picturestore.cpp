@@ -50,16 +50,18 @@ void PictureStore::SetScale(qreal scale)
 
 void PictureStore::Trim()
 {
-    // Drop sets other than the one given out until few enough are left: first those not painted
-    // whole, then the oldest.
+    // Keep the set given out and those of the last plan; of the others drop first those not begun,
+    // then the oldest.
+    const auto kept = [this](std::size_t i) {
+        return i == current_ || std::find(planned_.begin(), planned_.end(), sets_[i].scale) != planned_.end();
+    };
     while (sets_.size() > kKeptSets) {
         std::size_t drop = sets_.size();
-        for (std::size_t i = 0; i < sets_.size() && drop == sets_.size(); ++i)
-            if (i != current_ && sets_[i].painted < kElementCount)
+        for (std::size_t i = 0; i < sets_.size(); ++i)
+            if (!kept(i) && (drop == sets_.size() || (sets_[i].painted == 0 && sets_[drop].painted > 0)))
                 drop = i;
-        for (std::size_t i = 0; i < sets_.size() && drop == sets_.size(); ++i)
-            if (i != current_)
-                drop = i;
+        if (drop == sets_.size())
+            return;
         sets_.erase(sets_.begin() + std::ptrdiff_t(drop));
         if (drop < current_)
             --current_;
@@ -83,6 +85,7 @@ void PictureStore::PlanAhead(const std::vector<qreal>& scales)
 {
     if (!open_ || current().painted == 0)
         return; // a set not in use is not painted ahead
+    planned_ = scales;
     for (qreal scale : scales)
         if (Find(scale) < 0)
             sets_.push_back(Set{scale, 0, {}});
@@ -93,13 +96,25 @@ bool PictureStore::PaintAhead()
 {
     if (!open_)
         return false;
-    // The newest planned first; the set given out is painted when it is first asked for.
+    // A set begun first, so that a window resized again and again still gets whole sets; then
+    // the newest planned. The set given out is painted when it is first asked for.
+    std::size_t next = sets_.size();
     for (std::size_t i = sets_.size(); i-- > 0;)
-        if (i != current_ && sets_[i].painted < kElementCount) {
-            PaintOne(sets_[i]);
-            return true;
-        }
-    return false;
+        if (i != current_ && sets_[i].painted < kElementCount && (next == sets_.size() || sets_[i].painted > 0))
+            next = i;
+    if (next == sets_.size())
+        return false;
+    PaintOne(sets_[next]);
+    return true;
+}
+
+std::vector<qreal> PictureStore::WholeScales() const
+{
+    std::vector<qreal> scales;
+    for (const Set& set : sets_)
+        if (set.painted == kElementCount)
+            scales.push_back(set.scale);
+    return scales;
 }
 
 void PictureStore::Close() { open_ = false; }

@@ -49,8 +49,13 @@ public:
     // to do, so that the chart is drawn at such a scale at once. Only a set in use is painted
     // ahead; a few recent sets are kept.
     void PlanAhead(const std::vector<qreal>& scales);
-    // Paints one tile of a set planned ahead; false when nothing is left to paint.
+    // Paints one tile of a set planned ahead, finishing a set begun before starting another;
+    // false when nothing is left to paint.
     bool PaintAhead();
+    // Whether a picture of the set given out has been asked for: the chart shows this set.
+    bool InUse() const { return open_ && current().painted > 0; }
+    // The scales of the sets painted whole, the one given out among them.
+    std::vector<qreal> WholeScales() const;
 
 private:
     struct Set {
@@ -72,6 +77,7 @@ private:
     // ratio above. Mutable: a set is painted when a picture is first asked for.
     mutable std::vector<Set> sets_{Set{}};
     std::size_t current_ = 0;
+    std::vector<qreal> planned_; // the scales of the last plan
     std::array<bool, kElementCount> pending_{};
 };
 

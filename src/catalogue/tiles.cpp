@@ -229,6 +229,8 @@ QPixmap PaintTile(int index, bool numbered, qreal devicePixelRatio, qreal scale)
     return tile;
 }
 
+bool SymbolsFilledAt(qreal scale, qreal devicePixelRatio) { return kSymbolPixels * scale * devicePixelRatio > 64; }
+
 QPixmap PaintAppIcon(int size, qreal devicePixelRatio)
 {
     QPixmap icon(QSize(size, size) * devicePixelRatio);

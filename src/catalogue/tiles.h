@@ -15,6 +15,10 @@ inline constexpr QColor kFrameColour{1, 1, 1};
 QColor FamilyColour(int index);
 QSize TileSize(int index, qreal scale = 1.0); // logical pixels
 QPixmap PaintTile(int index, bool numbered, qreal devicePixelRatio, qreal scale = 1.0);
+// Whether tiles painted at this scale have symbols larger than 64 device pixels: Qt keeps glyphs up
+// to that size rasterised and fills the outlines of larger ones at every draw, so that a whole set
+// then costs more than a frame (about 17 ms at a scale of 4).
+bool SymbolsFilledAt(qreal scale, qreal devicePixelRatio);
 
 // The application icon: a miniature periodic table in the family colours, size x size pixels.
 QPixmap PaintAppIcon(int size, qreal devicePixelRatio = 1.0);

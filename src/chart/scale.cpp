@@ -1,5 +1,6 @@
 #include "chart/scale.h"
 
+#include "catalogue/tiles.h"
 #include "chart/chart.h"
 #include "platform/label.h"
 #include "platform/units.h"
@@ -7,8 +8,10 @@
 #include <QTimer>
 #include <QVariant>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace chart {
@@ -68,23 +71,69 @@ void PaintAheadSoon(Chart& chart, const std::vector<qreal>& scales)
             const int next = timer->property("label").toInt();
             if (next >= labels.size() * ahead.size()) {
                 timer->stop();
+                Settle(*c);
                 return;
             }
             labels[next % labels.size()]->paintAhead(ahead[next / labels.size()]);
             timer->setProperty("label", next + 1);
         });
     }
-    QList<qreal> ahead;
-    for (qreal scale : scales)
-        if (scale != chart.Surface->scale())
-            ahead.append(scale);
+    const QList<qreal> ahead(scales.begin(), scales.end());
     timer->setProperty("scales", QVariant::fromValue(ahead));
     timer->setProperty("label", 0);
     timer->start();
 }
 
-// The scales likely next: the one that fits the window, and with a zoom other than that the next
-// zoom step (a window being resized goes through many scales, none of them likely again).
+// The sets in use (whose tiles the chart shows), and the scales at which each of them is painted
+// whole.
+std::vector<catalogue::PictureStore*> SetsInUse(Chart& chart)
+{
+    std::vector<catalogue::PictureStore*> used;
+    for (catalogue::PictureStore* store : {&chart.frmHold, &chart.frmHold2})
+        if (store->InUse())
+            used.push_back(store);
+    return used;
+}
+
+bool PaintedWhole(const catalogue::PictureStore& store, qreal scale)
+{
+    const std::vector<qreal> whole = store.WholeScales();
+    return std::find(whole.begin(), whole.end(), scale) != whole.end();
+}
+
+// Whether a resize to `scale` is drawn quickly first: the window is on screen with tiles, painting
+// them at that scale costs more than a frame and they are not painted yet, and the tiles shown are
+// of a scale close enough to stand in for a moment (within a tenth; a window maximised is drawn
+// exactly at once).
+bool DrawQuickly(Chart& chart, qreal scale)
+{
+    const QWindow* window = chart.Surface->window()->windowHandle();
+    const std::vector<catalogue::PictureStore*> used = SetsInUse(chart);
+    if (!window || !window->isExposed() || used.empty()
+        || !catalogue::SymbolsFilledAt(scale, chart.Surface->devicePixelRatioF()))
+        return false;
+    const bool painted = std::all_of(used.begin(), used.end(), [scale](auto* store) { return PaintedWhole(*store, scale); });
+    return !painted && std::abs(chart.frmHold.scale() / scale - 1) <= 0.1;
+}
+
+// While the window is being resized: the tiles of the scale closest to `scale` among those painted
+// whole meanwhile, where closer than those shown.
+void ShowClosestSet(Chart& chart, qreal scale)
+{
+    qreal closest = chart.frmHold.scale();
+    const std::vector<catalogue::PictureStore*> used = SetsInUse(chart);
+    for (qreal candidate : used.front()->WholeScales())
+        if (std::abs(candidate - scale) < std::abs(closest - scale)
+            && std::all_of(used.begin(), used.end(), [candidate](auto* store) { return PaintedWhole(*store, candidate); }))
+            closest = candidate;
+    if (closest == chart.frmHold.scale())
+        return;
+    ShowTilesAgain(chart, [&] {
+        chart.frmHold.SetScale(closest);
+        chart.frmHold2.SetScale(closest);
+    });
+}
+
 // Ctrl+wheel zoom, a step for each notch.
 class WheelZoom : public QObject {
 public:
@@ -112,13 +161,19 @@ private:
     int turned_ = 0;
 };
 
+// The scales likely next: the one that fits the window, and with a zoom other than that the next
+// zoom step (a window being resized goes through many scales, none of them likely again). While
+// the chart is drawn quickly, its own scale comes first.
 void PlanAhead(Chart& chart)
 {
     const qreal scale = chart.Surface->scale();
     std::vector<qreal> likely = {std::max(FitScale(chart.Surface->size(), kLargestFit), kSmallestScale)};
     if (chart.Zoom != kFitToWindow)
         likely.push_back(ZoomIn(scale));
-    likely.erase(std::remove(likely.begin(), likely.end(), scale), likely.end());
+    if (chart.Surface->settled())
+        likely.erase(std::remove(likely.begin(), likely.end(), scale), likely.end());
+    else if (std::find(likely.begin(), likely.end(), scale) == likely.end())
+        likely.insert(likely.begin(), scale); // drawn quickly: its tiles and captions are due first
     if (likely.empty())
         return;
     chart.frmHold.PlanAhead(likely);
@@ -195,7 +250,7 @@ void ZoomOnWheel(Chart& chart, QObject* owner)
 void ApplyScale(Chart& chart, qreal scale)
 {
     scale = std::max(scale, kSmallestScale);
-    if (scale == chart.Surface->scale()) {
+    if (scale == chart.Surface->scale() && chart.Surface->settled() && scale == chart.frmHold.scale()) {
         PlanAhead(chart); // the window's first size, or a size that fits at the same scale
         return;
     }
@@ -213,6 +268,25 @@ void FitToSurface(Chart& chart)
 {
     const qreal largest = chart.Zoom == kFitToWindow ? kLargestFit : chart.Zoom;
     ApplyScale(chart, FitScale(chart.Surface->size(), largest));
+}
+
+void FitToResizedSurface(Chart& chart)
+{
+    const qreal largest = chart.Zoom == kFitToWindow ? kLargestFit : chart.Zoom;
+    const qreal scale = std::max(FitScale(chart.Surface->size(), largest), kSmallestScale);
+    if (!DrawQuickly(chart, scale)) {
+        ApplyScale(chart, scale);
+        return;
+    }
+    chart.Surface->setScale(scale, platform::Surface::Layout::Quick);
+    ShowClosestSet(chart, scale);
+    PlanAhead(chart);
+}
+
+void Settle(Chart& chart)
+{
+    if (!chart.Surface->settled() || chart.frmHold.scale() != chart.Surface->scale())
+        ApplyScale(chart, chart.Surface->scale());
 }
 
 } // namespace chart

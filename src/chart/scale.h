@@ -61,8 +61,17 @@ inline constexpr qreal kSmallestScale = 0.5;
 // then painted ahead while the program has nothing else to do.
 void ApplyScale(Chart& chart, qreal scale);
 
-// The surface's size changed: draw the client area at the zoom, or the scale that fits it where
-// that is smaller.
+// Draw the client area at the zoom, or the scale that fits the surface where that is smaller.
 void FitToSurface(Chart& chart);
+
+// The surface's size changed: as FitToSurface; but where painting the tiles for the new scale would
+// cost more than a frame (a window resized by its border gets a new size every frame), the chart is
+// first drawn at once with the tiles and captions it has, fitted to their new places, and exactly
+// once the program has painted them for that scale while idle.
+void FitToResizedSurface(Chart& chart);
+
+// Draws the chart exactly at the surface's scale, where it was drawn quickly: called once the
+// tiles and captions of that scale are painted.
+void Settle(Chart& chart);
 
 } // namespace chart

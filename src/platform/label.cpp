@@ -89,11 +89,25 @@ void Label::fitCaption()
         resize(CaptionSize(font()));
 }
 
-void Label::applyScale(qreal scale)
+void Label::applyScale(qreal scale, Fonts fonts)
 {
+    const QRect place = ScaledUnitsRect(unitsRect_, scale);
+    if (fonts == Fonts::Kept) {
+        // A self-sizing label grows or shrinks with the layout; its caption is not measured again.
+        const QSize size = autoSize_ ? (QSizeF(this->size()) * (scale / layoutScale_)).toSize() : place.size();
+        layoutScale_ = scale;
+        fontKept_ = true;
+        setGeometry(QRect(place.topLeft(), size));
+        return;
+    }
+    const bool showedStandIn = fontKept_;
+    layoutScale_ = scale;
+    fontKept_ = false;
     setFont(FontAt(scale));
-    setGeometry(ScaledUnitsRect(unitsRect_, scale));
+    setGeometry(place);
     fitCaption();
+    if (showedStandIn)
+        update();
 }
 
 namespace {
@@ -142,7 +156,7 @@ const QPixmap& Label::PaintedFor(const QFont& font, QSize size)
         style()->drawItemText(&painter, QRect(QPoint(), size), flags, option.palette, isEnabled(), text(),
                               foregroundRole());
     }
-    painted_.insert(painted_.begin(), {key, picture});
+    painted_.insert(painted_.begin(), {key, text(), picture});
     if (painted_.size() > 3)
         painted_.pop_back();
     return painted_.front().picture;
@@ -150,6 +164,16 @@ const QPixmap& Label::PaintedFor(const QFont& font, QSize size)
 
 void Label::paintEvent(QPaintEvent* event)
 {
+    if (fontKept_) {
+        // Placed quickly: the caption painted last, fitted to the new place, stands in for it.
+        const auto kept = std::find_if(painted_.begin(), painted_.end(),
+                                       [this](const Painted& painted) { return painted.caption == text(); });
+        if (kept != painted_.end()) {
+            QPainter painter(this);
+            painter.drawPixmap(rect(), kept->picture);
+            return;
+        }
+    }
     if (!KeepsPictureAt(font())) {
         painted_.clear();
         QLabel::paintEvent(event);

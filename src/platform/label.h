@@ -26,8 +26,11 @@ public:
     QString caption() const { return text(); }
     void setShown(bool shown) { setVisible(shown); }
     bool shown() const { return !isHidden(); }
-    // Places the label and sizes its font for the layout drawn at `scale` (1: as designed).
-    void applyScale(qreal scale);
+    // Places the label for the layout drawn at `scale` (1: as designed), and sizes its font for it;
+    // or, while the window is being resized, keeps its font and shows the caption it painted last
+    // fitted to its new place, until a layout with fonts at scale.
+    enum class Fonts { AtScale, Kept };
+    void applyScale(qreal scale, Fonts fonts = Fonts::AtScale);
     // Paints the caption ahead as the label would show it at `scale`, where that text is larger
     // than 64 device pixels, so that drawing the layout at that scale costs a copy.
     void paintAhead(qreal scale);
@@ -52,6 +55,7 @@ private:
     // copy, where setting such text fills every glyph's outline again.
     struct Painted {
         QByteArray key;
+        QString caption;
         QPixmap picture;
     };
     std::vector<Painted> painted_; // the newest first, a few
@@ -63,6 +67,8 @@ private:
     bool KeepsPictureAt(const QFont& font) const;
 
     QRect unitsRect_;
+    qreal layoutScale_ = 1.0; // the scale the label was last placed for
+    bool fontKept_ = false;   // placed with the font of an earlier scale, showing a stand-in
     qreal pointSize_;
     bool autoSize_;
     bool pressed_ = false;

@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -132,6 +133,23 @@ QPixmap FramePicture(QSize size, int border, qreal ratio)
     return picture;
 }
 
+// Draws a picture fitted to the inside of a frame. One within two pixels of the inside's size (a
+// tile of the scale before, shown while the window is being resized) is copied at its own size,
+// centred: scaling it would cost more than the rest of the frame, and no one sees the pixel.
+void DrawFitted(QPainter& painter, const QRect& inside, const QPixmap& picture)
+{
+    const QSize own = picture.deviceIndependentSize().toSize();
+    const QSize off = own - inside.size();
+    if (off.isNull() || std::abs(off.width()) > 2 || std::abs(off.height()) > 2) {
+        painter.drawPixmap(inside, picture);
+        return;
+    }
+    painter.save();
+    painter.setClipRect(inside);
+    painter.drawPixmap(inside.topLeft() - QPoint(off.width() / 2, off.height() / 2), picture);
+    painter.restore();
+}
+
 } // namespace
 
 void PictureBox::paintEvent(QPaintEvent*)
@@ -146,14 +164,14 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (fit_ == Fit::Scale && !picture_.isNull() && !picture_.hasAlphaChannel() && ratio == std::floor(ratio)
         && painter.transform().type() == QTransform::TxNone) {
         painter.drawPixmap(outer.topLeft(), FramePicture(outer.size(), border_, ratio));
-        painter.drawPixmap(inside, picture_);
+        DrawFitted(painter, inside, picture_);
         return;
     }
     PaintBorder(painter, outer, border_);
     if (picture_.isNull())
         return;
     if (fit_ == Fit::Scale)
-        painter.drawPixmap(inside, picture_);
+        DrawFitted(painter, inside, picture_);
     else
         painter.drawPixmap(inside.topLeft(), picture_);
 }
@@ -238,14 +256,15 @@ Surface::Surface(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void Surface::setScale(qreal scale)
+void Surface::setScale(qreal scale, Layout layout)
 {
-    if (scale == scale_)
+    if (scale == scale_ && (settled_ || layout == Layout::Quick))
         return;
     scale_ = scale;
+    settled_ = layout == Layout::Exact;
     for (QObject* child : children()) {
         if (auto* label = qobject_cast<Label*>(child))
-            label->applyScale(scale);
+            label->applyScale(scale, layout == Layout::Quick ? Label::Fonts::Kept : Label::Fonts::AtScale);
         else if (auto* frame = qobject_cast<PictureBox*>(child))
             frame->applyScale(scale);
     }

@@ -50,7 +50,7 @@ void WireWindow(frmMain* f, Chart* p)
 {
     QObject::connect(f, &frmMain::closing, f, [f] { UnloadOnce(*f); });
     QObject::connect(f, &frmMain::gameCompleted, f, [f] { FinishGame(*f); }, Qt::QueuedConnection);
-    QObject::connect(p->Surface, &platform::Surface::resized, f, [p] { chart::FitToSurface(*p); });
+    QObject::connect(p->Surface, &platform::Surface::resized, f, [p] { chart::FitToResizedSurface(*p); });
     QObject::connect(f->mnuFileExit, &QAction::triggered, f, [f] { f->close(); });
     QObject::connect(p->Surface, &platform::Surface::mouseMoved, f, [p] { explore::EmptyPanel(*p); });
     QObject::connect(p->Surface, &platform::Surface::dragPassed, f, [p] { game::DragOverBareWindow(*p); });
