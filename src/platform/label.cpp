@@ -1,5 +1,6 @@
 #include "platform/label.h"
 
+#include "platform/copy.h"
 #include "platform/dragdrop.h"
 #include "platform/units.h"
 
@@ -180,7 +181,7 @@ void Label::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, PaintedFor(font(), size()));
+    CopyPicture(painter, QPoint(), PaintedFor(font(), size()));
 }
 
 QFont Label::FontAt(qreal scale) const

@@ -1,6 +1,7 @@
 #include "platform/picturebox.h"
 
 #include "platform/accessible.h"
+#include "platform/copy.h"
 #include "platform/label.h"
 #include "platform/units.h"
 
@@ -66,8 +67,19 @@ void PictureBox::setPicture(const QPixmap& picture)
         const QSize inside = picture_.deviceIndependentSize().toSize();
         resize(inside.width() + 2 * border_, inside.height() + 2 * border_);
     }
+    markOpaque();
     update();
     AccessibleTextChanged(this); // what a frame says is what it shows
+}
+
+void PictureBox::markOpaque()
+{
+    // A frame whose opaque picture fills its inside exactly paints every pixel, at a whole device
+    // pixel ratio: the window then leaves out the surface's background beneath it.
+    const qreal ratio = devicePixelRatioF();
+    const QSize inside = size() - 2 * QSize(border_, border_);
+    setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull() && !picture_.hasAlphaChannel() && ratio == std::floor(ratio)
+                                              && picture_.deviceIndependentSize().toSize() == inside);
 }
 
 void PictureBox::applyScale(qreal scale)
@@ -78,6 +90,7 @@ void PictureBox::applyScale(qreal scale)
         move(rect.topLeft());
     else
         setGeometry(rect);
+    markOpaque();
 }
 
 namespace {
@@ -101,9 +114,9 @@ void PaintBorder(QPainter& painter, const QRect& outer, int border)
     }
 }
 
-// A cell's border with an opaque inside, painted once for each size, border width and device
-// pixel ratio: a window of a hundred cells copies it a hundred times, one operation each, where
-// painting it takes eight strips each.
+// A cell's border, painted once for each size, border width and device pixel ratio: a window of a
+// hundred cells copies its ring a hundred times, four copies each, where painting it takes eight
+// strips each.
 QPixmap FramePicture(QSize size, int border, qreal ratio)
 {
     struct Frame {
@@ -133,21 +146,33 @@ QPixmap FramePicture(QSize size, int border, qreal ratio)
     return picture;
 }
 
-// Draws a picture fitted to the inside of a frame. One within two pixels of the inside's size (a
-// tile of the scale before, shown while the window is being resized) is copied at its own size,
-// centred: scaling it would cost more than the rest of the frame, and no one sees the pixel.
-void DrawFitted(QPainter& painter, const QRect& inside, const QPixmap& picture)
+// Copies the border ring of a frame picture painted for `outer`, leaving its inside alone.
+void CopyBorder(QPainter& painter, const QRect& outer, const QPixmap& frame, int border)
+{
+    const int ring = qRound(border * frame.devicePixelRatio()), width = frame.width(), height = frame.height();
+    for (const QRect& strip : {QRect(0, 0, width, ring), QRect(0, height - ring, width, ring),
+                               QRect(0, ring, ring, height - 2 * ring), QRect(width - ring, ring, ring, height - 2 * ring)})
+        CopyPicture(painter, outer.topLeft(), frame, strip);
+}
+
+// Copies a picture fitted to the inside of a frame. One within two pixels of the inside's size (a
+// tile of the scale before, shown while the window is being resized, until the tile of the new
+// scale is painted) is copied at its own size, centred: scaling it would cost more than the rest
+// of the frame.
+void CopyFitted(QPainter& painter, const QRect& inside, const QPixmap& picture)
 {
     const QSize own = picture.deviceIndependentSize().toSize();
     const QSize off = own - inside.size();
-    if (off.isNull() || std::abs(off.width()) > 2 || std::abs(off.height()) > 2) {
+    if (off.isNull()) {
+        CopyPicture(painter, inside.topLeft(), picture);
+    } else if (std::abs(off.width()) > 2 || std::abs(off.height()) > 2) {
         painter.drawPixmap(inside, picture);
-        return;
+    } else {
+        painter.save();
+        painter.setClipRect(inside);
+        CopyPicture(painter, inside.topLeft() - QPoint(off.width() / 2, off.height() / 2), picture);
+        painter.restore();
     }
-    painter.save();
-    painter.setClipRect(inside);
-    painter.drawPixmap(inside.topLeft() - QPoint(off.width() / 2, off.height() / 2), picture);
-    painter.restore();
 }
 
 } // namespace
@@ -163,15 +188,15 @@ void PictureBox::paintEvent(QPaintEvent*)
     const qreal ratio = devicePixelRatioF();
     if (fit_ == Fit::Scale && !picture_.isNull() && !picture_.hasAlphaChannel() && ratio == std::floor(ratio)
         && painter.transform().type() == QTransform::TxNone) {
-        painter.drawPixmap(outer.topLeft(), FramePicture(outer.size(), border_, ratio));
-        DrawFitted(painter, inside, picture_);
+        CopyBorder(painter, outer, FramePicture(outer.size(), border_, ratio), border_);
+        CopyFitted(painter, inside, picture_);
         return;
     }
     PaintBorder(painter, outer, border_);
     if (picture_.isNull())
         return;
     if (fit_ == Fit::Scale)
-        DrawFitted(painter, inside, picture_);
+        painter.drawPixmap(inside, picture_);
     else
         painter.drawPixmap(inside.topLeft(), picture_);
 }

@@ -67,6 +67,7 @@ protected:
 private:
     // Runs the drag of the drag image, with the platform's nested drag loop.
     void startDrag();
+    void markOpaque();
 
     QRect unitsRect_;
     Fit fit_;
