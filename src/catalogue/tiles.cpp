@@ -1,6 +1,7 @@
 #include "catalogue/tiles.h"
 
 #include "catalogue/elements.h"
+#include "platform/copy.h"
 #include "platform/label.h"
 #include "platform/picturebox.h"
 #include "platform/units.h"
@@ -186,7 +187,7 @@ QPixmap PaintScaledTile(int index, bool numbered, qreal devicePixelRatio, qreal 
     draw(fill.left() + (fill.width() - qRound(letters.width) * k) / 2.0, 31 * ky, letters.run);
     painter.end();
     tile.setDevicePixelRatio(devicePixelRatio);
-    return tile;
+    return platform::WithoutPainter(tile);
 }
 
 } // namespace
@@ -226,7 +227,8 @@ QPixmap PaintTile(int index, bool numbered, qreal devicePixelRatio, qreal scale)
     // smaller so they stay inside the fill.
     const GlyphLine letters = FitSymbol(SymbolText(element), fill.width());
     painter.drawGlyphRun(QPointF(fill.left() + (fill.width() - qRound(letters.width)) / 2.0, 31), letters.run);
-    return tile;
+    painter.end();
+    return platform::WithoutPainter(tile);
 }
 
 bool SymbolsFilledAt(qreal scale, qreal devicePixelRatio) { return kSymbolPixels * scale * devicePixelRatio > 64; }

@@ -157,6 +157,7 @@ const QPixmap& Label::PaintedFor(const QFont& font, QSize size)
         style()->drawItemText(&painter, QRect(QPoint(), size), flags, option.palette, isEnabled(), text(),
                               foregroundRole());
     }
+    picture = WithoutPainter(picture);
     painted_.insert(painted_.begin(), {key, text(), picture});
     if (painted_.size() > 3)
         painted_.pop_back();

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -114,45 +115,53 @@ void PaintBorder(QPainter& painter, const QRect& outer, int border)
     }
 }
 
-// A cell's border, painted once for each size, border width and device pixel ratio: a window of a
-// hundred cells copies its ring a hundred times, four copies each, where painting it takes eight
-// strips each.
-QPixmap FramePicture(QSize size, int border, qreal ratio)
+// A cell's sunken border, painted once for each size, border width and device pixel ratio and kept
+// as its four strips: a window of a hundred cells copies them a hundred times, four copies each,
+// where painting the border takes eight strips each; the inside is not kept.
+struct FrameRing {
+    QSize size;
+    int border;
+    qreal ratio;
+    std::array<QPixmap, 4> strips; // top, bottom, left, right
+    std::array<QPoint, 4> places;  // where each lies in the cell, in device pixels
+};
+
+const FrameRing& FrameRingFor(QSize size, int border, qreal ratio)
 {
-    struct Frame {
-        QSize size;
-        int border;
-        qreal ratio;
-        QPixmap picture;
-    };
     // A few sizes at each zoom; let go with the application, as pictures must be.
-    static std::vector<Frame>& frames = [] () -> std::vector<Frame>& {
-        static std::vector<Frame> kept;
+    static std::vector<FrameRing>& rings = [] () -> std::vector<FrameRing>& {
+        static std::vector<FrameRing> kept;
         qAddPostRoutine([] { kept.clear(); });
         return kept;
     }();
-    for (const Frame& frame : frames)
+    for (const FrameRing& frame : rings)
         if (frame.size == size && frame.border == border && frame.ratio == ratio)
-            return frame.picture;
-    QPixmap picture(size * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::black);
-    QPainter painter(&picture);
+            return frame;
+    QPixmap whole(size * ratio);
+    whole.setDevicePixelRatio(ratio);
+    whole.fill(Qt::black);
+    QPainter painter(&whole);
     PaintBorder(painter, QRect(QPoint(), size), border);
     painter.end();
-    if (frames.size() >= 32)
-        frames.erase(frames.begin());
-    frames.push_back({size, border, ratio, picture});
-    return picture;
+    const int ring = qRound(border * ratio), width = whole.width(), height = whole.height();
+    const std::array<QRect, 4> parts = {QRect(0, 0, width, ring), QRect(0, height - ring, width, ring),
+                                        QRect(0, ring, ring, height - 2 * ring), QRect(width - ring, ring, ring, height - 2 * ring)};
+    FrameRing frame{size, border, ratio, {}, {}};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        frame.strips[i] = whole.copy(parts[i]); // a copy has no painter of its own
+        frame.places[i] = parts[i].topLeft();
+    }
+    if (rings.size() >= 32)
+        rings.erase(rings.begin());
+    rings.push_back(frame);
+    return rings.back();
 }
 
-// Copies the border ring of a frame picture painted for `outer`, leaving its inside alone.
-void CopyBorder(QPainter& painter, const QRect& outer, const QPixmap& frame, int border)
+// Copies the border ring of a cell whose outer rectangle is `outer`, leaving its inside alone.
+void CopyBorder(QPainter& painter, const QRect& outer, const FrameRing& frame)
 {
-    const int ring = qRound(border * frame.devicePixelRatio()), width = frame.width(), height = frame.height();
-    for (const QRect& strip : {QRect(0, 0, width, ring), QRect(0, height - ring, width, ring),
-                               QRect(0, ring, ring, height - 2 * ring), QRect(width - ring, ring, ring, height - 2 * ring)})
-        CopyPicture(painter, outer.topLeft(), frame, strip);
+    for (std::size_t i = 0; i < frame.strips.size(); ++i)
+        CopyPicture(painter, outer.topLeft(), frame.strips[i], frame.places[i]);
 }
 
 // Copies a picture fitted to the inside of a frame. One within two pixels of the inside's size (a
@@ -188,7 +197,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     const qreal ratio = devicePixelRatioF();
     if (fit_ == Fit::Scale && !picture_.isNull() && !picture_.hasAlphaChannel() && ratio == std::floor(ratio)
         && painter.transform().type() == QTransform::TxNone) {
-        CopyBorder(painter, outer, FramePicture(outer.size(), border_, ratio), border_);
+        CopyBorder(painter, outer, FrameRingFor(outer.size(), border_, ratio));
         CopyFitted(painter, inside, picture_);
         return;
     }
