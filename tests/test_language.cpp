@@ -366,7 +366,7 @@ void LanguageTest::scoreFilesWhateverLanguage()
         c.lblMin->setCaption(QStringLiteral("01"));
         c.lblSec->setCaption(QStringLiteral("05"));
         testsupport::Dialogs().answers = {QStringLiteral("Ann")};
-        scores::EnterHighScore(c, form->ScoreRun, 1);
+        scores::EnterHighScore(c, form->ScoreRun, 1, form->Dialogs);
         testsupport::SaveAllTables(*form);
         return std::pair(ScoreFiles(), testsupport::Dialogs().titles.last());
     };
@@ -389,7 +389,7 @@ void LanguageTest::scoreFilesWhateverLanguage()
         c.lblMin->setCaption(QStringLiteral("02"));
         c.lblSec->setCaption(QStringLiteral("00"));
         testsupport::Dialogs().answers = {QStringLiteral("Nom")};
-        scores::EnterHighScore(c, form->ScoreRun, 1);
+        scores::EnterHighScore(c, form->ScoreRun, 1, form->Dialogs);
         testsupport::SaveAllTables(*form);
         QVERIFY(ScoreFiles().value(scores::FileName(1)).startsWith("Ann\r\n01\r\n:05\r\nNom\r\n02\r\n:00\r\nName\r\n00\r\n:00\r\n"));
         QCOMPARE(c.NameLabel(2, 1)->text(), QStringLiteral("Nom"));

@@ -1,6 +1,5 @@
 // High scores: time values and ranking, name entry, the score files and how they survive damage.
 #include "platform/testing.h"
-#include "scores/testing.h"
 #include "testsupport.h"
 #include "rankingcases.h"
 
@@ -177,21 +176,22 @@ private slots:
     void keptRecordReachesTheSharedTable();
     void lostRecordIsTold_data();
     void lostRecordIsTold();
+
+private:
+    scores::Places places_; // where each test's windows keep their tables
 };
 
 void ScoresTest::init()
 {
     testsupport::ResetScores();
     testsupport::Dialogs() = {};
-    scores::testing::UseScoreFolder(testsupport::ScoreFolder());
+    places_ = testsupport::ScorePlaces();
 }
 
 void ScoresTest::cleanup()
 {
     platform::testing::FailWritesBeforeRename(false);
     platform::testing::FailWritesWith(0);
-    scores::testing::UseScoreFolder(testsupport::ScoreFolder());
-    scores::testing::UseLockWait(scores::kLockWait);
 }
 
 void ScoresTest::timeValue_data()
@@ -295,7 +295,7 @@ void ScoresTest::nameEntry()
 {
     QFETCH(QString, answer);
     QFETCH(QString, name);
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     SetColumn(*form, 2, T({"Ann|02|:00", "Bob|04|:00"}));
     Finished(*form, 2, QStringLiteral("03"), QStringLiteral("07"));
     testsupport::Dialogs().answers = {answer};
@@ -308,7 +308,7 @@ void ScoresTest::nameEntry()
     QCOMPARE(Column(*form, 2), expected);
     QCOMPARE(form->chart->NameLabel(2, 2)->textFormat(), Qt::PlainText);
     // The new row is on disk at once, as the column shows it.
-    auto next = testsupport::LoadedWindow();
+    auto next = testsupport::LoadedWindow(places_);
     QCOMPARE(Column(*next, 2), expected);
 }
 
@@ -317,7 +317,7 @@ void ScoresTest::noPlaceAsksNothing()
     QStringList fast;
     for (int r = 1; r <= 9; ++r)
         fast << QStringLiteral("P%1|00|:0%1").arg(r);
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     SetColumn(*form, 0, T(fast));
     Finished(*form, 0, QStringLiteral("00"), QStringLiteral("10"));
 
@@ -330,7 +330,7 @@ void ScoresTest::noPlaceAsksNothing()
 
 void ScoresTest::emptyTimesFilledInEveryTable()
 {
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     // Only an empty minutes text is tested; the seconds text is replaced whatever it held.
     SetColumn(*form, 3, T({"Ann|01|:00", "Bob||:59", "Cy|ab|", "Name||"}));
     Finished(*form, 0, QStringLiteral("03"), QStringLiteral("07"));
@@ -346,7 +346,7 @@ void ScoresTest::emptyTimesFilledInEveryTable()
 
 void ScoresTest::withoutGameOnlyTimesAreFilled()
 {
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     game::ClearBoard(*form->chart);
     QCOMPARE(game::ActiveMode(*form->chart), game::kNoMode);
 
@@ -359,7 +359,7 @@ void ScoresTest::withoutGameOnlyTimesAreFilled()
 
 void ScoresTest::veryLongNameKeepsLayoutAndFile()
 {
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     QList<QRect> before;
     for (int rank = 1; rank <= 9; ++rank)
         before << form->chart->NameLabel(rank, 1)->geometry() << form->chart->MinLabel(rank, 1)->geometry();
@@ -376,7 +376,7 @@ void ScoresTest::veryLongNameKeepsLayoutAndFile()
     QVERIFY(!form->chart->NameLabel(1, 1)->wordWrap());
     const QString shown = form->chart->NameLabel(1, 1)->caption();
     QCOMPARE(shown, name.left(scores::kMaxLineBytes));
-    auto next = testsupport::LoadedWindow();
+    auto next = testsupport::LoadedWindow(places_);
     QCOMPARE(Column(*next, 1), Column(*form, 1));
 }
 
@@ -385,20 +385,20 @@ void ScoresTest::playerCalledNameKeepsTheRecord()
 {
     const QStringList games[] = {{"Name", "06", "06"}, {"Ann", "07", "07"}, {"Bob", "50", "00"}};
     for (const QStringList& game : games) {
-        auto form = testsupport::LoadedWindow();
+        auto form = testsupport::LoadedWindow(places_);
         Finished(*form, 2, game[1], game[2]);
         testsupport::Dialogs().answers = {game[0]};
         testsupport::EnterHighScore(*form);
         testsupport::SaveAllTables(*form);
     }
     QCOMPARE(testsupport::Dialogs().prompts, (QStringList{"Enter your Name.", "Enter your Name.", "Enter your Name."}));
-    auto next = testsupport::LoadedWindow();
+    auto next = testsupport::LoadedWindow(places_);
     QCOMPARE(Column(*next, 2), Texts(T({"Name|06|:06", "Ann|07|:07", "Bob|50|:00"})));
 }
 
 void ScoresTest::firstRunWritesFourVacantFiles()
 {
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     testsupport::SaveAllTables(*form);
     const QByteArray vacant = QByteArray("Name\r\n\r\n\r\n").repeated(9);
     const QStringList names{"br549.txt", "br548.txt", "br547.txt", "br546.txt"};
@@ -411,7 +411,7 @@ void ScoresTest::firstRunWritesFourVacantFiles()
 
 void ScoresTest::firstGameFileByteForByte()
 {
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     Finished(*form, 1, QStringLiteral("03"), QStringLiteral("07"));
     testsupport::Dialogs().answers = {QStringLiteral("Ann")};
     testsupport::EnterHighScore(*form);
@@ -446,7 +446,7 @@ void ScoresTest::lineCounts()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, loaded);
     Write(SharedFile(2), bytes);
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     QStringList expected = kInitialColumn;
     if (loaded) {
         expected.clear();
@@ -462,7 +462,7 @@ void ScoresTest::eachRankReadsItsOwnLines()
     for (int line = 1; line <= 27; ++line)
         lines << QStringLiteral("L%1").arg(line);
     Write(SharedFile(3), CrLf(lines));
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     QCOMPARE(form->chart->SecLabel(7, 3)->caption(), QStringLiteral("L21"));
     for (int rank = 1; rank <= 9; ++rank) {
         QCOMPARE(form->chart->NameLabel(rank, 3)->caption(), lines[3 * rank - 3]);
@@ -498,7 +498,7 @@ void ScoresTest::roundTrip()
     QFETCH(QString, name);
     QFETCH(QString, minutes);
     QFETCH(QString, seconds);
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     const Table table = T({"Ann|01|:00", "Bob|02|:00", "Cy|03|:00", "Dee|04|:00"});
     Table edited = table;
     edited[4] = {name, minutes, seconds};
@@ -506,7 +506,7 @@ void ScoresTest::roundTrip()
         SetColumn(*form, mode, mode == 3 ? edited : table);
     testsupport::SaveAllTables(*form);
 
-    auto next = testsupport::LoadedWindow();
+    auto next = testsupport::LoadedWindow(places_);
     QCOMPARE(Column(*next, 3), Texts(edited));
     QCOMPARE(Column(*next, 0), Texts(table));
     QCOMPARE(next->chart->NameLabel(5, 3)->textFormat(), Qt::PlainText);
@@ -540,7 +540,7 @@ void ScoresTest::encodings()
     QFETCH(QString, name);
     QFETCH(QByteArray, written);
     Write(SharedFile(0), bytes);
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     QCOMPARE(form->chart->NameLabel(1, 0)->caption(), name);
     QCOMPARE(form->chart->MinLabel(9, 0)->caption(), QStringLiteral("00"));
     testsupport::SaveAllTables(*form);
@@ -596,7 +596,7 @@ void ScoresTest::damagedFile()
         Write(SharedFile(mode), FileOf(T({QStringLiteral("M%1|0%1|:00").arg(mode)})));
 
     // The later files load whatever the first one holds; the first column keeps its texts.
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     QCOMPARE(Column(*form, 0), kInitialColumn);
     for (int mode = 1; mode < 4; ++mode)
         QCOMPARE(Column(*form, mode), Texts(T({QStringLiteral("M%1|0%1|:00").arg(mode)})));
@@ -627,7 +627,7 @@ void ScoresTest::damagedFilesInARow()
     QFETCH(QStringList, damage);
     for (const QString& line : damage) {
         Write(SharedFile(1), CrLf({"Ann", line}));
-        auto form = testsupport::LoadedWindow();
+        auto form = testsupport::LoadedWindow(places_);
         testsupport::SaveAllTables(*form);
         QCOMPARE(Bytes(SharedFile(1)), QByteArray("Name\r\n\r\n\r\n").repeated(9));
     }
@@ -652,7 +652,7 @@ void ScoresTest::interruptedSaveKeepsOldFiles()
     for (int mode = 0; mode < 3; ++mode)
         Write(SharedFile(mode), FileOf(T({QStringLiteral("M%1|0%1|:00").arg(mode)})));
     Write(SharedFile(3), "damaged");
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     // The folder's lock file, made by the load, is there before and after.
     for (const QString& name : QDir(testsupport::ScoreFolder()).entryList(QDir::Files | QDir::Hidden))
         before[name] = Bytes(testsupport::ScoreFolder() + QLatin1Char('/') + name);
@@ -691,7 +691,7 @@ void ScoresTest::symlinks()
     if (!file.isEmpty())
         Write(SharedFile(0), file);
 
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     QCOMPARE(Column(*form, 0), kInitialColumn);
     SetColumn(*form, 0, T({"Ann|03|:07"}));
     testsupport::SaveAllTables(*form);
@@ -709,13 +709,13 @@ void ScoresTest::symlinks()
 
 void ScoresTest::recordSurvivesRunWithoutUnload()
 {
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     Finished(*form, 3, QStringLiteral("05"), QStringLiteral("00"));
     testsupport::Dialogs().answers = {QStringLiteral("Ann")};
     testsupport::EnterHighScore(*form);
     form.reset(); // the run ends here: no unload, no save at exit
 
-    auto next = testsupport::LoadedWindow();
+    auto next = testsupport::LoadedWindow(places_);
     QCOMPARE(Column(*next, 3), Texts(T({"Ann|05|:00"})));
 }
 
@@ -725,11 +725,11 @@ void ScoresTest::unwritableSharedFolderFallsBackToPerUserFolder()
     const QString blocker = testsupport::TestHome() + QStringLiteral("/blocker");
     Write(blocker, "not a folder");
     const QString shared = blocker + QStringLiteral("/scores");
-    scores::testing::UseScoreFolder(shared);
+    places_.shared = shared;
     QTest::failOnWarning(kFallbackMessage); // beyond the one expected below
 
     QTest::ignoreMessage(QtWarningMsg, kFallbackMessage);
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     Finished(*form, 1, QStringLiteral("03"), QStringLiteral("07"));
     testsupport::Dialogs().answers = {QStringLiteral("Ann")};
     testsupport::EnterHighScore(*form);
@@ -740,14 +740,14 @@ void ScoresTest::unwritableSharedFolderFallsBackToPerUserFolder()
 
     // The next run reads the per-user files back, and says so once again.
     QTest::ignoreMessage(QtWarningMsg, kFallbackMessage);
-    auto next = testsupport::LoadedWindow();
+    auto next = testsupport::LoadedWindow(places_);
     QCOMPARE(Column(*next, 1), Texts(T({"Ann|03|:07"})));
 
     // Once the shared folder can be made, its missing files are read from the per-user folder
     // and the tables move there.
     QVERIFY(QFile::remove(blocker));
-    scores::testing::UseScoreFolder(shared);
-    auto moved = testsupport::LoadedWindow();
+    places_.shared = shared;
+    auto moved = testsupport::LoadedWindow(places_);
     QCOMPARE(Column(*moved, 1), Texts(T({"Ann|03|:07"})));
     testsupport::SaveAllTables(*moved);
     QCOMPARE(Bytes(shared + QStringLiteral("/br548.txt")), expected);
@@ -756,10 +756,10 @@ void ScoresTest::unwritableSharedFolderFallsBackToPerUserFolder()
 void ScoresTest::missingSharedFolderIsCreated()
 {
     const QString shared = testsupport::ScoreFolder() + QStringLiteral("/games/velmor08");
-    scores::testing::UseScoreFolder(shared);
+    places_.shared = shared;
     QTest::failOnWarning(kFallbackMessage);
     const mode_t umaskWas = ::umask(022);
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     ::umask(umaskWas);
     QVERIFY(QFileInfo(shared).isDir());
     // Open to every player whatever the umask, as the package makes it; the folder above it as
@@ -777,7 +777,7 @@ void ScoresTest::missingSharedFolderIsCreated()
     // A folder that exists keeps the mode an administrator gave it.
     form.reset();
     QVERIFY(::chmod(QFile::encodeName(shared).constData(), 0775) == 0);
-    form = testsupport::LoadedWindow();
+    form = testsupport::LoadedWindow(places_);
     testsupport::SaveAllTables(*form);
     QCOMPARE(mode(shared), 0775);
 }
@@ -828,8 +828,8 @@ void ScoresTest::merge()
 void ScoresTest::gameOpenedEarlierKeepsTheOtherGamesRecord()
 {
     Write(SharedFile(0), FileOf(T({"Old|05|:00"})));
-    auto first = testsupport::LoadedWindow();
-    auto second = testsupport::LoadedWindow();
+    auto first = testsupport::LoadedWindow(places_);
+    auto second = testsupport::LoadedWindow(places_);
 
     Finished(*second, 1, QStringLiteral("03"), QStringLiteral("00"));
     testsupport::Dialogs().answers = {QStringLiteral("Bea")};
@@ -855,8 +855,8 @@ void ScoresTest::gameOpenedEarlierKeepsTheOtherGamesRecord()
 
 void ScoresTest::lockedFolderKeepsTheRecordInThePerUserFolder()
 {
-    scores::testing::UseLockWait(std::chrono::milliseconds(200));
-    auto form = testsupport::LoadedWindow();
+    places_.lockWait = std::chrono::milliseconds(200);
+    auto form = testsupport::LoadedWindow(places_);
     Finished(*form, 1, QStringLiteral("03"), QStringLiteral("07"));
     testsupport::Dialogs().answers = {QStringLiteral("Ann")};
     const QByteArray expected = FileOf(T({"Ann|03|:07"}));
@@ -879,7 +879,7 @@ void ScoresTest::scoreFileThatIsAFolderIsNamed()
     QTest::failOnWarning(kFallbackMessage);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("velmor08: %1 is not a plain file; keeping its high scores in ")
                                                               .arg(QRegularExpression::escape(SharedFile(1)))));
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     Finished(*form, 1, QStringLiteral("03"), QStringLiteral("07"));
     testsupport::Dialogs().answers = {QStringLiteral("Ann")};
     testsupport::EnterHighScore(*form);
@@ -900,7 +900,7 @@ void ScoresTest::foldersAtEveryCopyNameAreNamed()
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("velmor08: %1 is damaged, and a folder stands where its copy is to be kept; ")
                                                 .arg(QRegularExpression::escape(SharedFile(1)))));
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     Finished(*form, 1, QStringLiteral("03"), QStringLiteral("07"));
     testsupport::Dialogs().answers = {QStringLiteral("Ann")};
     testsupport::EnterHighScore(*form);
@@ -926,7 +926,7 @@ void ScoresTest::keptRecordReachesTheSharedTable_data()
 void ScoresTest::keptRecordReachesTheSharedTable()
 {
     QFETCH(OutOfReach, cause);
-    scores::testing::UseLockWait(std::chrono::milliseconds(200));
+    places_.lockWait = std::chrono::milliseconds(200);
     const QString shared = testsupport::ScoreFolder();
     const QByteArray alice = FileOf(T({"Alice|01|:07"}));
     std::unique_ptr<platform::FolderLock> otherGame;
@@ -942,7 +942,7 @@ void ScoresTest::keptRecordReachesTheSharedTable()
         otherGame = std::make_unique<platform::FolderLock>(shared, std::chrono::milliseconds(0));
 
     {
-        auto form = testsupport::LoadedWindow();
+        auto form = testsupport::LoadedWindow(places_);
         Finished(*form, 1, QStringLiteral("02"), QStringLiteral("00"));
         testsupport::Dialogs().answers = {QStringLiteral("Bob")};
         testsupport::EnterHighScore(*form);
@@ -965,7 +965,7 @@ void ScoresTest::keptRecordReachesTheSharedTable()
     const QStringList names{"Cy", "Dee"};
     const QStringList minutes{"08", "09"};
     for (int run = 0; run < 2; ++run) {
-        auto form = testsupport::LoadedWindow();
+        auto form = testsupport::LoadedWindow(places_);
         if (run == 0 && cause != OutOfReach::BusyAtNextStart) { // brought at the start
             QCOMPARE(Bytes(SharedFile(1)), FileOf(T({"Alice|01|:07", "Bob|02|:00"})));
             QCOMPARE(Column(*form, 1), withBob);
@@ -983,7 +983,7 @@ void ScoresTest::keptRecordReachesTheSharedTable()
     // No longer carried per user: neither listed as kept for the shared folder nor in the table.
     QVERIFY(!QFile::exists(PerUserFile(1) + QStringLiteral(".pending")));
     QVERIFY(!Bytes(PerUserFile(1)).contains("Bob"));
-    auto next = testsupport::LoadedWindow();
+    auto next = testsupport::LoadedWindow(places_);
     QCOMPARE(Column(*next, 1), Texts(T({"Alice|01|:07", "Bob|02|:00", "Cy|08|:00", "Dee|09|:00"})));
 }
 
@@ -1008,7 +1008,7 @@ void ScoresTest::lostRecordIsTold()
     QFETCH(QString, perUser);
     QFETCH(QStringList, said);
     QFETCH(QStringList, notSaid);
-    scores::testing::UseLockWait(std::chrono::milliseconds(200));
+    places_.lockWait = std::chrono::milliseconds(200);
     std::unique_ptr<platform::FolderLock> otherGame;
     if (shared == QLatin1String("busy"))
         otherGame = std::make_unique<platform::FolderLock>(testsupport::ScoreFolder(), std::chrono::milliseconds(0));
@@ -1020,13 +1020,13 @@ void ScoresTest::lostRecordIsTold()
         const QString blocker = testsupport::TestHome() + QStringLiteral("/blocker");
         QDir(blocker).removeRecursively(); // left as a folder by the test that frees it
         Write(blocker, "not a folder");
-        scores::testing::UseScoreFolder(blocker + QStringLiteral("/scores"));
+        places_.shared = blocker + QStringLiteral("/scores");
     }
     if (perUser == QLatin1String("unwritable")) {
         QVERIFY(QDir().mkpath(QFileInfo(PerUserFolder()).path()));
         Write(PerUserFolder(), "not a folder");
     }
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     Finished(*form, 1, QStringLiteral("03"), QStringLiteral("07"));
     testsupport::Dialogs().answers = {QStringLiteral("Ann")};
     testsupport::EnterHighScore(*form);

@@ -166,7 +166,7 @@ void ShellTest::boardHolderAndBlankPicture()
 
 void ShellTest::designSizeShowsEveryControlWhole()
 {
-    frmMain form; // as created, before the load applies a placement
+    frmMain form(testsupport::ScorePlaces()); // as created, before the load applies a placement
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.chart->Surface->width(), 795);
@@ -443,7 +443,7 @@ void ShellTest::startUpOrder()
             for (QWidget* w : QApplication::topLevelWidgets())
                 splashUpDuringLoad |= qobject_cast<frmSplash*>(w) && w->isVisible();
     };
-    auto form = shell::StartUp(observe);
+    auto form = testsupport::StartedWindow(observe);
     QCOMPARE(steps, (QStringList{"splash-painted", "load-begin", "load-end", "splash-closed", "main-shown"}));
     QVERIFY(splashUpDuringLoad);
     QVERIFY(form->isVisible());

@@ -127,12 +127,11 @@ void Say(const QString& text)
 // exits with 1; otherwise its exit code is the program's own.
 int KeyboardGameChild()
 {
-    platform::testing::RouteDialogs({}, {});
     SeededDraws draws(kSeed);
     draws.route();
     EventLog log;
     qApp->installEventFilter(&log);
-    const std::unique_ptr<frmMain> form = shell::StartUp();
+    const std::unique_ptr<frmMain> form = shell::StartUp(testsupport::ScorePlaces());
     if (!QTest::qWaitForWindowExposed(form.get(), kWait)) {
         Say(QStringLiteral("failed: the window was not exposed\n"));
         return 1;
@@ -259,7 +258,7 @@ void WaylandTest::Start()
 {
     StorePlacement();
     qApp->installEventFilter(&log_);
-    form_ = shell::StartUp();
+    form_ = testsupport::StartedWindow();
     QVERIFY(form_);
     QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kWait));
     // No client can take the keyboard on Wayland: the compositor gives it to the new toplevel.
@@ -440,7 +439,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (qEnvironmentVariable(kRoleVariable) == kKeyboardGameRole)
         return KeyboardGameChild();
-    testsupport::RouteDialogsToLog();
+    platform::PrepareApplication();
     WaylandTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -58,7 +58,7 @@ void WaylandZoomTest::initTestCase()
     draws_.route();
     StorePlacement(QRect(0, 0, 2000, 1250));
     qApp->installEventFilter(&log_);
-    form_ = shell::StartUp();
+    form_ = testsupport::StartedWindow();
     QVERIFY(form_);
     QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kWait));
     // No client can take the keyboard on Wayland: the compositor gives it to the new toplevel.

@@ -192,7 +192,7 @@ int main(int argc, char** argv)
     {
         testsupport::Prepare(argc, argv);
         QApplication app(argc, argv);
-        testsupport::RouteDialogsToLog();
+        platform::PrepareApplication();
         AtspiTest test;
         result = QTest::qExec(&test, argc, argv);
     }

@@ -81,7 +81,7 @@ void LanguageWindowTest::playInLanguage()
     bool splashSeen = false;
     SeededDraws draws(20261211);
     draws.route();
-    form_ = shell::StartUp([&](const char* step) {
+    form_ = testsupport::StartedWindow([&](const char* step) {
         if (qstrcmp(step, "splash-painted") && qstrcmp(step, "splash-shown"))
             return;
         for (QWidget* window : QApplication::topLevelWidgets())

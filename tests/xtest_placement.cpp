@@ -262,7 +262,7 @@ void PlacementTest::wholeGameByKeyboard()
     game::ClearBoard(*f.chart);
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f, kWait));
-    platform::testing::RouteDialogs({}, {}); // the real dialogs
+    testsupport::RealDialogs(f);
     const QString name = QStringLiteral("Ada Keys");
     QString prompt;
     std::vector<Step> steps = {
@@ -324,7 +324,7 @@ void PlacementTest::wholeGameByKeyboard()
           {[] { return true; }, [&f] { return HasKeyboard(&f); }, "the keyboard is back on the game window"},
           Input({"key", "alt+f"}, [&f] { return f.mnuFile->isVisible(); }, "Alt+F opens the File menu"),
           Input({"key", "x"}, [&f] { return !f.isVisible(); }, "X chooses Exit and the window closes")});
-    testsupport::RouteDialogsToLog();
+    testsupport::AnswerFromLog(f);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(f.chart->PlacedCount, qint16(catalogue::kElementCount));

@@ -56,7 +56,7 @@ const char* const kGameVariable = "VELMOR08_XTEST_GAME";
 // Child: the program's start; says "ready" and its window's id once the window is up, then runs.
 int GameChild()
 {
-    const std::unique_ptr<frmMain> form = shell::StartUp();
+    const std::unique_ptr<frmMain> form = shell::StartUp(testsupport::ScorePlaces());
     if (!QTest::qWaitForWindowExposed(form.get(), kWait))
         return 1;
     std::printf("ready %llu\n", static_cast<unsigned long long>(form->winId()));
@@ -616,7 +616,7 @@ int main(int argc, char** argv)
     const auto app = platform::OpenApplication(argc, argv);
     if (qEnvironmentVariableIsSet(kGameVariable))
         return GameChild();
-    testsupport::RouteDialogsToLog();
+    platform::PrepareApplication();
     WindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -293,7 +293,7 @@ inline void StartMainWindow(std::unique_ptr<frmMain>& form, EventLog& log,
 {
     StorePlacement(placement);
     qApp->installEventFilter(&log);
-    form = shell::StartUp();
+    form = testsupport::StartedWindow();
     QVERIFY(form);
     QVERIFY(QTest::qWaitForWindowExposed(form.get(), kWait));
     form->activateWindow();

@@ -66,12 +66,12 @@ bool PlaceOnCell(Chart& chart, int cell)
     return true;
 }
 
-bool Congratulate(const Chart& chart)
+bool Congratulate(const Chart& chart, platform::Dialogs& dialogs)
 {
     // Only the game that the drop completed: not one started, nor a chart cleared, in between.
     if (chart.PlacedCount != kAllPlaced || ActiveMode(chart) == kNoMode || chart.Timer1->enabled())
         return false;
-    platform::MsgBox(QCoreApplication::translate("Game", "Congratulations for completing the Periodic Table"));
+    dialogs.MsgBox(QCoreApplication::translate("Game", "Congratulations for completing the Periodic Table"));
     return true;
 }
 

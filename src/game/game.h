@@ -10,6 +10,7 @@ namespace catalogue {
 class PictureStore;
 }
 namespace platform {
+class Dialogs;
 enum class Key;
 }
 class QWidget;
@@ -40,9 +41,10 @@ int NextDrawIndex(float r);  // nearest(r * 108 + 1) - 1, ties to even: the two 
 // cell is its own, then the next draw; the drop that completes the game hides the holder and
 // switches the clock off instead, and returns true: Congratulate is to follow once the event is over.
 bool PlaceOnCell(Chart& chart, int cell);
-// The end of a completed game: the congratulation box. Does nothing and returns false once a new
-// game or a View entry has come in between; true when the high-score step is to follow.
-bool Congratulate(const Chart& chart);
+// The end of a completed game: the congratulation box, one of the window's dialogs. Does nothing
+// and returns false once a new game or a View entry has come in between; true when the high-score
+// step is to follow.
+bool Congratulate(const Chart& chart, platform::Dialogs& dialogs);
 void DragOverBareWindow(Chart& chart);
 void DropOnBareWindow(Chart& chart);
 void DragEnded(Chart& chart, bool landed);

@@ -110,6 +110,7 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv)
     g_holding = false;
     qInstallMessageHandler(g_previous);
     SayHeldMessages();
+    PrepareApplication();
     return app;
 }
 

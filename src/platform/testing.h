@@ -1,6 +1,6 @@
 #pragma once
 // What tests may set in the platform layer, included by tests and by the files that carry it out:
-// the dialogs answered by handlers of their own, a random source that a test can replay, and the
+// a window's dialogs answered by an object of their own, a random source that a test can replay, and the
 // language.
 #include <QString>
 #include <QStringList>
@@ -8,13 +8,24 @@
 #include <cstdint>
 #include <functional>
 
+namespace platform {
+class Dialogs;
+}
+
 namespace platform::testing {
 
-using MsgBoxHandler = std::function<void(const QString& prompt, const QString& title)>;
-using InputBoxHandler = std::function<QString(const QString& prompt, const QString& title)>;
-
-// Empty handlers restore the real dialogs.
-void RouteDialogs(MsgBoxHandler msgBox, InputBoxHandler inputBox);
+// Answers a window's dialogs in place of the real ones (platform/dialogs.h).
+class DialogAnswers {
+public:
+    virtual ~DialogAnswers() = default;
+    // The message box's text and title; the box returns once this does.
+    virtual void Message(const QString& prompt, const QString& title) = 0;
+    // The input box's prompt and title; what the player typed, or the empty text for Cancel.
+    virtual QString Input(const QString& prompt, const QString& title) = 0;
+};
+// The window's dialogs are answered by `answers` from now on, which must outlive that use; null
+// brings the real dialogs back.
+void AnswerDialogs(Dialogs& dialogs, DialogAnswers* answers);
 
 // A fixed seed for a replayable sequence, or a source that yields chosen values.
 void SeedRandom(std::uint64_t seed);

@@ -3,7 +3,6 @@
 #include "platform/folderlock.h"
 #include "scores/kept.h"
 #include "scores/scorefile.h"
-#include "scores/testing.h"
 #include "scores/writes.h"
 
 #include <QCoreApplication>
@@ -30,26 +29,10 @@ namespace {
 
 static_assert(std::string_view(platform::kLockFileName) == rankrules::kLockFileName);
 
-// Set by a test (scores/testing.h) in place of the installed places.
-std::optional<Places> g_testPlaces;
-
 // What the player is told, in the player's language.
 QString Tr(const char* text) { return QCoreApplication::translate("Scores", text); }
 
 QString PathIn(const QString& folder, int mode) { return folder + QLatin1Char('/') + FileName(mode); }
-
-Places InstalledPlaces()
-{
-    return {QStringLiteral(VELMOR08_SCORE_DIR), {},
-            QCoreApplication::applicationDirPath() + QStringLiteral("/" VELMOR08_WRITER_FROM_GAME), kLockWait};
-}
-
-Places PlacesForRun()
-{
-    Places places = g_testPlaces.value_or(InstalledPlaces());
-    places.perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return places;
-}
 
 bool UsesWriter(const Places& places) { return IsSetGroupId(places.writer); }
 
@@ -342,10 +325,17 @@ void ReadTables(Columns& columns, const QStringList& folders, std::chrono::milli
 
 } // namespace
 
+Places InstalledPlaces()
+{
+    return {QStringLiteral(VELMOR08_SCORE_DIR), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+            QCoreApplication::applicationDirPath() + QStringLiteral("/" VELMOR08_WRITER_FROM_GAME), kLockWait};
+}
+
 void LoadTables(Columns& columns, RunScores& run)
 {
-    run = {};
-    run.places = PlacesForRun();
+    RunScores fresh;
+    fresh.places = std::move(run.places);
+    run = std::move(fresh);
     const Places& places = run.places;
     const bool shared = SharedReachable(places);
     if (!shared)
@@ -422,25 +412,6 @@ Table CurrentTable(const Table& column, const RunScores& run, int mode)
     return MergeEntries(table, notYetThere, false);
 }
 
-QStringList TableFolders()
-{
-    const Places places = PlacesForRun();
-    return {places.shared, places.perUser};
-}
+QStringList TableFolders(const Places& places) { return {places.shared, places.perUser}; }
 
 } // namespace scores
-
-namespace scores::testing {
-namespace {
-Places& TestPlaces()
-{
-    if (!g_testPlaces) // no writer unless the test hands one in
-        g_testPlaces = Places{QStringLiteral(VELMOR08_SCORE_DIR), {}, {}, kLockWait};
-    return *g_testPlaces;
-}
-} // namespace
-
-void UseScoreFolder(const QString& folder) { TestPlaces().shared = folder; }
-void UseLockWait(std::chrono::milliseconds wait) { TestPlaces().lockWait = wait; }
-void UseWriter(const QString& writer) { TestPlaces().writer = writer; }
-} // namespace scores::testing

@@ -41,9 +41,14 @@ struct Places {
     std::chrono::milliseconds lockWait = kLockWait;
 };
 
+// The places of the installed game: the shared folder it was built for, this user's application
+// data folder, and the score writer installed beside the game. The application's name names the
+// per-user folder: ask once the application is prepared (platform/app.h).
+Places InstalledPlaces();
+
 // What one run has done beyond what the files hold.
 struct RunScores {
-    Places places;
+    Places places;                           // handed in before the load, which keeps them
     bool timesFilled = false;                // a completed game filled the empty times
     std::array<QList<Row>, kModes> entered; // the rows entered in this run
     std::array<QList<Row>, kModes> unsaved; // entered rows that no folder took yet
@@ -53,7 +58,7 @@ struct RunScores {
 // The four tables as the score columns show them, mode 0 first.
 using Columns = std::array<Table, kModes>;
 
-// Starts `run` afresh and reads each mode's table from the first folder that holds a whole file of
+// Starts `run` afresh in its places and reads each mode's table from the first folder that holds a whole file of
 // it; a mode whose files are missing or damaged keeps its column. Then brings the rows earlier runs
 // kept per user to the shared table, when its lock can be had soon.
 void LoadTables(Columns& columns, RunScores& run);
@@ -74,6 +79,6 @@ Table CurrentTable(const Table& column, const RunScores& run, int mode);
 
 // The folders that can hold the tables: the shared one, then the per-user one (empty when the
 // platform has none).
-QStringList TableFolders();
+QStringList TableFolders(const Places& places);
 
 } // namespace scores

@@ -80,7 +80,7 @@ void ShowTableOnDisk(Chart& chart, RunScores& run, int mode)
         WriteColumn(chart, mode, current);
 }
 
-void EnterHighScore(Chart& chart, RunScores& run, int mode)
+void EnterHighScore(Chart& chart, RunScores& run, int mode, platform::Dialogs& dialogs)
 {
     run.timesFilled = true;
     for (int k = 0; k < kModes; ++k) {
@@ -105,12 +105,12 @@ void EnterHighScore(Chart& chart, RunScores& run, int mode)
     // A name is kept to one line of its file, so it can never shift the lines after it, and to what
     // that line can hold, so it always reads back.
     const QString name =
-        OneLine(platform::InputBox(place.prompt, QCoreApplication::translate("Scores", "High Score"), kMaxNameBytes));
+        OneLine(dialogs.InputBox(place.prompt, QCoreApplication::translate("Scores", "High Score"), kMaxNameBytes));
     const Columns shown = ReadColumns(chart);
     const QString lost = EnterRow(columns, run, mode, {name, minutes, QLatin1Char(':') + seconds});
     ShowColumns(chart, shown, columns);
     if (!lost.isEmpty())
-        platform::MsgBox(lost);
+        dialogs.MsgBox(lost);
 }
 
 } // namespace scores

@@ -7,16 +7,19 @@
 namespace chart {
 class Chart;
 }
+namespace platform {
+class Dialogs;
+}
 
 namespace scores {
 
 using chart::Chart;
 
 // After a completed game: rank the finishing time against the table as it stands on disk, ask for
-// a name, and enter the row in its file at once, so that the record outlives a run that ends
+// a name (in one of the window's dialogs), and enter the row in its file at once, so that the record outlives a run that ends
 // without a clean close. `mode` is the active GameMode, or -1 when no game is on (the empty times
 // are filled all the same). A record that no folder takes is told to the player.
-void EnterHighScore(Chart& chart, RunScores& run, int mode);
+void EnterHighScore(Chart& chart, RunScores& run, int mode, platform::Dialogs& dialogs);
 
 // Read the four tables into the score columns / write the changed ones back, mode 0 first. Each
 // file is read on its own: one that is missing or damaged leaves only its own column as it was.

@@ -15,9 +15,9 @@ constexpr int kSettleMs = 250;
 QString PathIn(const QString& folder, int mode) { return folder + QLatin1Char('/') + FileName(mode); }
 } // namespace
 
-TableWatch::TableWatch(QObject* parent) : QObject(parent)
+TableWatch::TableWatch(const Places& places, QObject* parent) : QObject(parent)
 {
-    for (const QString& folder : TableFolders())
+    for (const QString& folder : TableFolders(places))
         if (!folder.isEmpty() && !folders_.contains(folder))
             folders_ << folder;
     settle_.setSingleShot(true);

@@ -1,6 +1,7 @@
 #pragma once
 // Watches the score folders for tables that other games (or other players) change on disk, so that
 // every open game can show the new tables within about a second.
+#include "scores/folders.h"
 #include "scores/ranking.h"
 
 #include <QFileSystemWatcher>
@@ -15,7 +16,8 @@ namespace scores {
 class TableWatch : public QObject {
     Q_OBJECT
 public:
-    explicit TableWatch(QObject* parent);
+    // Watches the folders that can hold the tables of a run in these places.
+    TableWatch(const Places& places, QObject* parent);
 
     // The table files as they are now count as seen: called after this game has read or written
     // them, so that its own change is not read back.

@@ -1,7 +1,6 @@
 #include "shell/startup.h"
 
 #include "platform/app.h"
-#include "platform/dialogs.h"
 #include "platform/endrequest.h"
 #include "platform/language.h"
 #include "shell/frmMain.h"
@@ -13,7 +12,7 @@
 
 namespace shell {
 
-std::unique_ptr<frmMain> StartUp(const StartUpObserver& observe)
+std::unique_ptr<frmMain> StartUp(const scores::Places& places, const StartUpObserver& observe)
 {
     const auto step = [&](const char* name) {
         if (observe)
@@ -30,9 +29,8 @@ std::unique_ptr<frmMain> StartUp(const StartUpObserver& observe)
     splash->ShowAndPaint();
     step(splash->painted() ? "splash-painted" : "splash-shown");
 
-    auto form = std::make_unique<frmMain>();
+    auto form = std::make_unique<frmMain>(places);
     QApplication::setWindowIcon(form->windowIcon()); // the dialogs carry it too
-    platform::SetDialogParent(form.get());
     WireEvents(*form);
     step("load-begin");
     MainLoad(*form);

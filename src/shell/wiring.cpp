@@ -100,7 +100,7 @@ void WireZoomHelpScoresClock(frmMain* f, Chart* p)
     chart::ZoomOnWheel(*p, f);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), f);
     QObject::connect(help, &QShortcut::activated, f, [f] { ShowHelp(*f); });
-    f->ScoreWatch = new scores::TableWatch(f);
+    f->ScoreWatch = new scores::TableWatch(f->ScoreRun.places, f);
     QObject::connect(f->ScoreWatch, &scores::TableWatch::tableChanged, f,
                      [f](int mode) { scores::ShowTableOnDisk(*f->chart, f->ScoreRun, mode); });
     QObject::connect(p->lblAlkaline, &Label::clicked, f, [p] { explore::ClickAlkalineLabel(*p); });
