@@ -247,7 +247,7 @@ int WholeGame()
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QCoreApplication::processEvents();
 
-    game::StartGame(*form->chart, 0);
+    game::StartGame(*form->chart, rankrules::GameMode::All);
     QCoreApplication::processEvents();
     // Drops that bring a next draw, and the last one, which ends the game instead: it stops the
     // clock, answers the two dialogs (routed away here) and saves the table if the time ranks.

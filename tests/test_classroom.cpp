@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kCommonMode = 1;
+constexpr GameMode kCommonMode = GameMode::Common;
 
 // A Common Elements game finished at 02:05, as the clock shows it when the name is asked.
 void FinishAt205(frmMain& form)

@@ -71,7 +71,7 @@ void LayOut(const Table& table = T({}))
 {
     QDir(kFolder).removeRecursively();
     QVERIFY(QDir().mkpath(kFolder));
-    for (int mode = 0; mode < scores::kModes; ++mode) {
+    for (const GameMode mode : rankrules::kAllModes) {
         const QByteArray name = scores::FileName(mode).toUtf8();
         QVERIFY(Write(In(name), FileOf(table)));
         QVERIFY(Write(In("." + name + ".spare"), {}));
@@ -303,7 +303,7 @@ public:
     // Plays the mode to the end in the time, and answers the name box with the name.
     static void Play(frmMain& form, const QString& name, const QString& minutes)
     {
-        game::StartGame(*form.chart, 1);
+        game::StartGame(*form.chart, GameMode::Common);
         form.chart->Timer1->setEnabled(false);
         form.chart->lblMin->setCaption(minutes);
         form.chart->lblSec->setCaption(QStringLiteral("00"));
@@ -350,7 +350,7 @@ void WriterTest::gameEntersThroughTheWriter()
     {
         auto form = through.Window();
         Game::Play(*form, QStringLiteral("Ann"), QStringLiteral("03"));
-        QCOMPARE(form->chart->NameLabel(1, 1)->caption(), QStringLiteral("Ann"));
+        QCOMPARE(form->chart->NameLabel(1, GameMode::Common)->caption(), QStringLiteral("Ann"));
         testsupport::SaveAllTables(*form);
     }
     QCOMPARE(testsupport::Dialogs().messages, QStringList{}); // kept, only elsewhere

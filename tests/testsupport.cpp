@@ -16,6 +16,15 @@
 #include <QMimeData>
 #include <QSettings>
 
+char* rankrules::toString(GameMode mode)
+{
+    constexpr const char* kNames[] = {"GameMode::All", "GameMode::Common", "GameMode::AllPlain", "GameMode::CommonPlain"};
+    static_assert(std::size(kNames) == std::size(kGameModes));
+    return qstrdup(kNames[ModeIndex(mode)]);
+}
+
+char* rankrules::toString(const std::optional<GameMode>& mode) { return mode ? toString(*mode) : qstrdup("no game"); }
+
 namespace testsupport {
 namespace {
 // Made by this process unless it was given a home; removed with everything in it at exit.

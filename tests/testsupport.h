@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 #include "platform/app.h"
 #include "platform/label.h"
@@ -18,6 +19,13 @@
 class frmMain;
 using platform::Label;
 using platform::PictureBox;
+using rankrules::GameMode;
+
+// A game mode, and a game mode or none, as a failed comparison shows them: the mode's name.
+namespace rankrules {
+char* toString(GameMode mode);
+char* toString(const std::optional<GameMode>& mode);
+} // namespace rankrules
 
 namespace testsupport {
 

@@ -37,7 +37,7 @@ using namespace xtestsupport;
 namespace {
 
 constexpr int kHydrogen = 0, kIron = 25, kRadon = 85, kLawrencium = 102;
-constexpr int kCommonMode = 1;
+constexpr GameMode kCommonMode = GameMode::Common;
 constexpr unsigned kSeed = 20250611;
 
 // A child copy of this executable plays a whole game by keys instead of running the tests.

@@ -121,7 +121,7 @@ void WaylandZoomTest::playZoomed()
         return;
 
     draws_.want(cell);
-    game::StartGame(c, 0);
+    game::StartGame(c, GameMode::All);
     QCOMPARE(int(c.CurrentElement), cell);
     Play(PlaceSteps(Way(way), c, cell, log_, screen_));
     if (QTest::currentTestFailed())

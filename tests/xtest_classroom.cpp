@@ -66,7 +66,7 @@ private:
     QProcess process_;
 };
 
-constexpr int kCommonMode = 1;
+constexpr GameMode kCommonMode = GameMode::Common;
 // A child copy of this executable plays the role named by this variable instead of running the tests.
 const char* const kRoleVariable = "VELMOR08_XTEST_ROLE";
 // The record child: starts the game, enters the record "NAME SECONDS" of this variable in the
@@ -167,7 +167,7 @@ void ClassroomTest::helpOnF1LeavesTheClockRunning()
     QVERIFY(!QTest::currentTestFailed());
     frmMain& f = *form_;
     f.mnuPlayCommon->trigger();
-    QCOMPARE(game::ActiveMode(*f.chart), 1);
+    QCOMPARE(game::ActiveMode(*f.chart), GameMode::Common);
     QTRY_VERIFY_WITH_TIMEOUT(f.chart->ElapsedSeconds >= 1, kWait);
 
     qint16 ticked = 0;
@@ -183,7 +183,7 @@ void ClassroomTest::helpOnF1LeavesTheClockRunning()
               "Escape closes the help and the keyboard goes back to the game"),
     });
     QVERIFY(!QTest::currentTestFailed());
-    QCOMPARE(game::ActiveMode(*f.chart), 1); // the game goes on
+    QCOMPARE(game::ActiveMode(*f.chart), GameMode::Common); // the game goes on
     ticked = f.chart->ElapsedSeconds;
     QTRY_VERIFY_WITH_TIMEOUT(f.chart->ElapsedSeconds > ticked, kWait);
 

@@ -109,7 +109,7 @@ void LanguageWindowTest::playInLanguage()
     const QString itemKey = KeyOf(f.mnuPlayCommon->text());
     Play({Input({"key", QStringLiteral("alt+") + menuKey}, [&f] { return f.mnuPlayGame->isVisible(); },
                 QStringLiteral("Alt+") + menuKey + QStringLiteral(" opens ") + f.mnuPlayGame->title()),
-          Input({"key", itemKey}, [&c] { return game::ActiveMode(c) == 1 && c.imgHolder->shown(); },
+          Input({"key", itemKey}, [&c] { return game::ActiveMode(c) == GameMode::Common && c.imgHolder->shown(); },
                 itemKey + QStringLiteral(" starts ") + f.mnuPlayCommon->text())});
     if (QTest::currentTestFailed())
         return;

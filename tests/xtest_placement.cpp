@@ -89,7 +89,7 @@ void PlacementTest::Play(std::vector<Step> steps) { PlaySteps(log_, std::move(st
 void PlacementTest::StartCommonGame()
 {
     frmMain& f = *form_;
-    game::StartGame(*f.chart, 1);
+    game::StartGame(*f.chart, GameMode::Common);
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f, kWait));
     // By bare window below the holder, where no other step goes, so that each move is a real one.
@@ -267,7 +267,7 @@ void PlacementTest::wholeGameByKeyboard()
     QString prompt;
     std::vector<Step> steps = {
         Input({"key", "alt+p"}, [&f] { return f.mnuPlayGame->isVisible(); }, "Alt+P opens the Play Game menu"),
-        Input({"key", "c"}, [&f] { return !f.mnuPlayGame->isVisible() && game::ActiveMode(*f.chart) == 1; },
+        Input({"key", "c"}, [&f] { return !f.mnuPlayGame->isVisible() && game::ActiveMode(*f.chart) == GameMode::Common; },
               "C starts a game of common elements"),
         {[&f] {
              int left = 0;

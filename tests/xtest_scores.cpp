@@ -45,7 +45,7 @@ using namespace xtestsupport;
 
 namespace {
 
-constexpr int kCommonMode = 1;
+constexpr GameMode kCommonMode = GameMode::Common;
 const QString kCommonFile = QStringLiteral("br548.txt");
 const QString kAllFile = QStringLiteral("br549.txt");
 
@@ -206,7 +206,7 @@ int ShowChild()
         return 1;
     }
     form->mnuPlayCommon->trigger();
-    QString out = form->chart->lblFirstName[kCommonMode]->isVisible() ? QStringLiteral("visible\n") : QStringLiteral("hidden\n");
+    QString out = form->chart->NameLabel(1, kCommonMode)->isVisible() ? QStringLiteral("visible\n") : QStringLiteral("hidden\n");
     for (int rank = 1; rank <= 9; ++rank)
         for (const Label* label : {form->chart->NameLabel(rank, kCommonMode), form->chart->MinLabel(rank, kCommonMode),
                                    form->chart->SecLabel(rank, kCommonMode)})

@@ -175,7 +175,7 @@ void WindowTest::StartCommonGameFromKeyboard()
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f, kWait));
     Play({Input({"key", "alt+p"}, [&f] { return f.mnuPlayGame->isVisible(); }, "Alt+P opens the Play Game menu"),
-          Input({"key", "c"}, [&f] { return !f.mnuPlayGame->isVisible() && game::ActiveMode(*f.chart) == 1; },
+          Input({"key", "c"}, [&f] { return !f.mnuPlayGame->isVisible() && game::ActiveMode(*f.chart) == GameMode::Common; },
                 "C chooses Play Common Elements")});
 }
 
@@ -417,7 +417,7 @@ void WindowTest::accessKeyOfTheOnlyAvailableItemChoosesIt()
         if (menu->isVisible())
             return false;
         if (group == kPlay)
-            return game::ActiveMode(*f.chart) == 1;
+            return game::ActiveMode(*f.chart) == GameMode::Common;
         return group == kAll ? f.chart->lblMetals->shown() && f.chart->lblNonMetals->shown() && f.chart->lblRareEarth->shown()
                              : f.chart->LegendLabel(catalogue::Group(group))->shown();
     };

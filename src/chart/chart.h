@@ -19,6 +19,7 @@ namespace chart {
 
 using platform::Label;
 using platform::PictureBox;
+using rankrules::GameMode;
 using ScoreArray = std::array<Label*, rankrules::kModes>; // one label per game mode, all on the same rectangle
 
 // The client area's design size in layout units: its width, and the height of the surface above
@@ -122,9 +123,9 @@ public:
     int CellOf(const QWidget* widget) const;
 
     // Score labels by rank (1 to 9) and field, for code that walks a table.
-    Label* NameLabel(int rank, int mode) const;
-    Label* MinLabel(int rank, int mode) const;
-    Label* SecLabel(int rank, int mode) const;
+    Label* NameLabel(int rank, GameMode mode) const;
+    Label* MinLabel(int rank, GameMode mode) const;
+    Label* SecLabel(int rank, GameMode mode) const;
 
     // The legend label of a group.
     Label* LegendLabel(catalogue::Group group) const;

@@ -19,7 +19,7 @@ namespace {
 
 constexpr qint16 kAllPlaced = kElementCount;
 
-void NextDraw(Chart& chart, int mode)
+void NextDraw(Chart& chart, GameMode mode)
 {
     PictureStore& store = StoreOf(chart, mode);
     if (store.PendingCount() == 0)
@@ -44,9 +44,8 @@ int NextDrawIndex(float r)
 bool PlaceOnCell(Chart& chart, int cell)
 {
     for (const rankrules::ModeRow& row : rankrules::kGameModes) {
-        const int k = rankrules::ModeNumber(row.mode);
-        if (ColumnShown(chart, k) && chart.CurrentElement == cell) {
-            PictureStore& store = StoreOf(chart, k);
+        if (ColumnShown(chart, row.mode) && chart.CurrentElement == cell) {
+            PictureStore& store = StoreOf(chart, row.mode);
             chart.Image1[cell]->setPicture(store.Picture(chart.CurrentElement));
             ++chart.PlacedCount;
             store.SetPending(chart.CurrentElement, false);
@@ -56,8 +55,8 @@ bool PlaceOnCell(Chart& chart, int cell)
 
     if (chart.PlacedCount != kAllPlaced) {
         for (const rankrules::ModeRow& row : rankrules::kGameModes)
-            if (ColumnShown(chart, rankrules::ModeNumber(row.mode)))
-                NextDraw(chart, rankrules::ModeNumber(row.mode));
+            if (ColumnShown(chart, row.mode))
+                NextDraw(chart, row.mode);
         return false;
     }
     chart.imgHolder->setShown(false);

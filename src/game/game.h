@@ -3,6 +3,10 @@
 // May use: chart, catalogue, platform.
 #include <QString>
 
+#include <optional>
+
+#include "rankrules/modes.h"
+
 namespace chart {
 class Chart;
 }
@@ -19,18 +23,18 @@ namespace game {
 
 using chart::Chart;
 
-// The game mode is the number of its row in rankrules::kGameModes, 0 to 3, and the index of the
-// visible score column; there is no game when none is visible.
-constexpr int kNoMode = -1;
-int ActiveMode(const Chart& chart);
-bool ColumnShown(const Chart& chart, int mode);
-catalogue::PictureStore& StoreOf(Chart& chart, int mode);
+// The game mode is the one whose score column is visible; there is no game when none is visible.
+using rankrules::GameMode;
+inline constexpr std::optional<GameMode> kNoMode;
+std::optional<GameMode> ActiveMode(const Chart& chart);
+bool ColumnShown(const Chart& chart, GameMode mode);
+catalogue::PictureStore& StoreOf(Chart& chart, GameMode mode);
 
 // Resets the chart to empty cells with no score column, clock, holder or legend label.
 void ClearBoard(Chart& chart);
 
-// Starts a game in a mode (its number), dropping any game in progress.
-void StartGame(Chart& chart, int mode);
+// Starts a game in a mode, dropping any game in progress.
+void StartGame(Chart& chart, GameMode mode);
 
 // The draw formulas: index from one uniform value r in [0, 1), always within 0 to 108.
 int FirstDrawIndex(float r); // floor(r * 109 + 1) - 1: every index equally likely

@@ -50,13 +50,13 @@ Places InstalledPlaces();
 struct RunScores {
     Places places;                           // handed in before the load, which keeps them
     bool timesFilled = false;                // a completed game filled the empty times
-    std::array<QList<Row>, kModes> entered; // the rows entered in this run
-    std::array<QList<Row>, kModes> unsaved; // entered rows that no folder took yet
+    PerMode<QList<Row>> entered;             // the rows entered in this run
+    PerMode<QList<Row>> unsaved;             // entered rows that no folder took yet
     QSet<QString> told;                      // what was said on standard error
 };
 
-// The four tables as the score columns show them, mode 0 first.
-using Columns = std::array<Table, kModes>;
+// The four tables as the score columns show them.
+using Columns = PerMode<Table>;
 
 // Starts `run` afresh in its places and reads each mode's table from the first folder that holds a whole file of
 // it; a mode whose files are missing or damaged keeps its column. Then brings the rows earlier runs
@@ -66,7 +66,7 @@ void LoadTables(Columns& columns, RunScores& run);
 // Enters the row in the mode's table: in the shared folder, else kept per user. The column then
 // shows the table with the row. Returns what the player is to be told when no folder took the
 // record, else an empty text.
-QString EnterRow(Columns& columns, RunScores& run, int mode, const Row& row);
+QString EnterRow(Columns& columns, RunScores& run, GameMode mode, const Row& row);
 
 // At the end of a run: tries again the rows no folder took, writes the tables where the game
 // writes them itself (the first run creates the files; a completed game fills the empty times),
@@ -75,7 +75,7 @@ void SaveTables(Columns& columns, RunScores& run);
 
 // The mode's table as the folder it is written to holds it now, with the rows kept per user ranked
 // in; the column when that folder holds no whole file.
-Table CurrentTable(const Table& column, const RunScores& run, int mode);
+Table CurrentTable(const Table& column, const RunScores& run, GameMode mode);
 
 // The folders that can hold the tables: the shared one, then the per-user one (empty when the
 // platform has none).

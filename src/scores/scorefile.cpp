@@ -17,7 +17,7 @@ rankrules::Lines RulesLines(const platform::LinesRead& read)
 
 } // namespace
 
-QString FileName(int mode) { return QString::fromLatin1(rankrules::Mode(mode).fileName); }
+QString FileName(GameMode mode) { return QString::fromLatin1(rankrules::Mode(mode).fileName); }
 
 QString OneLine(const QString& text) { return QString::fromStdString(rankrules::OneLine(text.toStdString())); }
 

@@ -21,8 +21,9 @@ constexpr int kMaxLineBytes = rankrules::kMaxLineBytes;
 // of its file, so that every name the box takes is kept as typed and reads back.
 constexpr int kMaxNameBytes = rankrules::kMaxNameBytes;
 
-// The mode's file name from rankrules::kGameModes: "br549.txt" for mode 0 down to "br546.txt" for mode 3.
-QString FileName(int mode);
+// The mode's file name from rankrules::kGameModes: "br549.txt" for GameMode::All down to
+// "br546.txt" for GameMode::CommonPlain.
+QString FileName(GameMode mode);
 
 // A text as one line can hold it (rankrules::OneLine): each line break, NUL and control character
 // but the tab becomes a space, and the text is cut at a character boundary to at most

@@ -26,7 +26,7 @@ public:
 signals:
     // The mode's file changed on disk since it was last seen, and now holds a whole table with at
     // least one entered row (a missing, damaged or vacant file is no news).
-    void tableChanged(int mode);
+    void tableChanged(rankrules::GameMode mode);
 
 private:
     // What tells one state of a file from another: a save renames a new file over the old one.
@@ -43,7 +43,7 @@ private:
     QStringList folders_;
     QFileSystemWatcher watcher_;
     QTimer settle_; // a save is several changes (lock, new file, rename): looked at once they settle
-    std::array<QList<Stamp>, kModes> seen_; // by folder
+    PerMode<QList<Stamp>> seen_; // by folder
 };
 
 } // namespace scores

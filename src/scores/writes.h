@@ -34,12 +34,12 @@ struct Result {
 // Under the folder's lock: the table that `tableFor` makes of the file as it stands (nothing when
 // there is no whole one), written to the mode's file unless it already holds it.
 using TableFor = std::function<Table(const std::optional<Table>& onDisk)>;
-Result WriteTable(const QString& folder, int mode, const TableFor& tableFor, std::chrono::milliseconds wait);
+Result WriteTable(const QString& folder, GameMode mode, const TableFor& tableFor, std::chrono::milliseconds wait);
 
 // Whether the program at the path is an installed score writer: a plain file, set-group-id.
 bool IsSetGroupId(const QString& path);
 
 // Runs the writer to enter the row in the mode's table of its folder.
-Result RunWriter(const QString& writer, int mode, const Row& row);
+Result RunWriter(const QString& writer, GameMode mode, const Row& row);
 
 } // namespace scores

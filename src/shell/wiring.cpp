@@ -102,7 +102,7 @@ void WireZoomHelpScoresClock(frmMain* f, Chart* p)
     QObject::connect(help, &QShortcut::activated, f, [f] { ShowHelp(*f); });
     f->ScoreWatch = new scores::TableWatch(f->ScoreRun.places, f);
     QObject::connect(f->ScoreWatch, &scores::TableWatch::tableChanged, f,
-                     [f](int mode) { scores::ShowTableOnDisk(*f->chart, f->ScoreRun, mode); });
+                     [f](rankrules::GameMode mode) { scores::ShowTableOnDisk(*f->chart, f->ScoreRun, mode); });
     QObject::connect(p->lblAlkaline, &Label::clicked, f, [p] { explore::ClickAlkalineLabel(*p); });
     QObject::connect(p->Timer1, &QTimer::timeout, f, [p] { game::Tick(*p); });
 }
@@ -112,7 +112,7 @@ void WireMenus(frmMain* f, Chart* p)
 {
     for (const rankrules::ModeRow& row : rankrules::kGameModes)
         QObject::connect(f->PlayMenuItem(row.mode), &QAction::triggered, f,
-                         [p, mode = rankrules::ModeNumber(row.mode)] { game::StartGame(*p, mode); });
+                         [p, mode = row.mode] { game::StartGame(*p, mode); });
     for (int g = 0; g < catalogue::kGroupCount; ++g) {
         const Group group = Group(g);
         QObject::connect(f->GroupMenuItem(group), &QAction::triggered, f,
