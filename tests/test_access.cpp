@@ -72,8 +72,8 @@ void AccessTest::init()
 {
     testsupport::ResetScores();
     testsupport::Dialogs() = {};
-    platform::testing::SeedRandom(4711);
     form = testsupport::LoadedWindow();
+    platform::testing::SeedRandom(form->chart->Draws, 4711);
 }
 
 void AccessTest::cleanup() { form.reset(); }

@@ -76,16 +76,11 @@ void GameTest::init()
 {
     testsupport::ResetScores();
     testsupport::Dialogs() = {};
-    platform::testing::SeedRandom(12345);
     form = testsupport::LoadedWindow();
+    platform::testing::SeedRandom(form->chart->Draws, 12345);
 }
 
-void GameTest::cleanup()
-{
-    platform::testing::RouteRandom({});
-    platform::testing::FreezeClockForRandom(false);
-    form.reset();
-}
+void GameTest::cleanup() { form.reset(); }
 
 void GameTest::clock_data()
 {
@@ -359,7 +354,7 @@ void GameTest::drawFormulaEnds()
 
     // The game uses the same formulas on the values the random source gives.
     QList<float> values{0.0f, largest};
-    platform::testing::RouteRandom([&values] { return values.takeFirst(); });
+    platform::testing::RouteRandom(form->chart->Draws, [&values] { return values.takeFirst(); });
     game::StartGame(*form->chart, GameMode::All);
     QCOMPARE(int(form->chart->CurrentElement), 0);
     testsupport::DropOn(*form, 50); // wrong cell: next draw takes `largest`
@@ -368,12 +363,13 @@ void GameTest::drawFormulaEnds()
 
 void GameTest::drawDistributions()
 {
-    platform::testing::SeedRandom(2024);
+    platform::Random& draws = form->chart->Draws;
+    platform::testing::SeedRandom(draws, 2024);
     constexpr int kDraws = 218000;
     std::array<int, kElementCount> first{}, next{};
     for (int n = 0; n < kDraws; ++n) {
-        first[game::FirstDrawIndex(platform::Rnd())]++;
-        next[game::NextDrawIndex(platform::Rnd())]++;
+        first[game::FirstDrawIndex(draws.Rnd())]++;
+        next[game::NextDrawIndex(draws.Rnd())]++;
     }
     const double firstMean = kDraws / 109.0, nextMean = kDraws / 108.0;
     for (int i = 0; i < kElementCount; ++i) {
@@ -385,13 +381,14 @@ void GameTest::drawDistributions()
 
 void GameTest::repeatedDrawEndsWhileTheClockStandsStill()
 {
-    platform::testing::FreezeClockForRandom(true);
+    platform::Random& draws = form->chart->Draws;
+    platform::testing::FreezeClockForRandom(draws, true);
     // Reseeding with the same clock reading still moves the sequence on, so a draw that is repeated
     // until it finds a pending element keeps meeting new values.
     QSet<float> values;
     for (int n = 0; n < 1000; ++n) {
-        platform::Randomize();
-        values.insert(platform::Rnd());
+        draws.Randomize();
+        values.insert(draws.Rnd());
     }
     QVERIFY2(values.size() > 990, qPrintable(QString::number(values.size())));
     for (int n = 0; n < 200; ++n) {

@@ -186,9 +186,9 @@ void RandomPlayTest::twentyThousandEvents()
           (unsigned long long)seed);
     testsupport::ResetScores();
     testsupport::Dialogs() = {};
-    platform::testing::SeedRandom(seed);
-    platform::testing::FreezeClockForRandom(true); // draws follow the seed alone
     auto form = testsupport::LoadedWindow();
+    platform::testing::SeedRandom(form->chart->Draws, seed);
+    platform::testing::FreezeClockForRandom(form->chart->Draws, true); // draws follow the seed alone
     Player player(*form, seed);
     QStringList recent;
     for (int n = 0; n < 20000; ++n) {
@@ -200,7 +200,6 @@ void RandomPlayTest::twentyThousandEvents()
             QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3 after: %4")
                                  .arg(seed).arg(n).arg(fault, recent.join(QStringLiteral(" | ")))));
     }
-    platform::testing::FreezeClockForRandom(false);
     // The run must have reached the parts that matter: finished games and names asked for.
     qInfo("games completed: %d, names asked: %d", int(testsupport::Dialogs().messages.size()),
           int(testsupport::Dialogs().prompts.size()));

@@ -128,10 +128,10 @@ void Say(const QString& text)
 int KeyboardGameChild()
 {
     SeededDraws draws(kSeed);
-    draws.route();
     EventLog log;
     qApp->installEventFilter(&log);
     const std::unique_ptr<frmMain> form = shell::StartUp(testsupport::ScorePlaces());
+    draws.route(*form);
     if (!QTest::qWaitForWindowExposed(form.get(), kWait)) {
         Say(QStringLiteral("failed: the window was not exposed\n"));
         return 1;
@@ -248,7 +248,6 @@ private:
 void WaylandTest::initTestCase()
 {
     RequireWeston();
-    draws_.route();
 }
 
 void WaylandTest::cleanup() { CloseMainWindow(form_, log_); }
@@ -260,6 +259,7 @@ void WaylandTest::Start()
     qApp->installEventFilter(&log_);
     form_ = testsupport::StartedWindow();
     QVERIFY(form_);
+    draws_.route(*form_);
     QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kWait));
     // No client can take the keyboard on Wayland: the compositor gives it to the new toplevel.
     QTRY_VERIFY_WITH_TIMEOUT(HasKeyboard(form_.get()), kWait);

@@ -73,14 +73,14 @@ void PlacementTest::initTestCase()
     if (QTest::currentTestFailed())
         return;
     // Every draw goes through a replayable source that counts the values taken.
-    draws_.route();
     StartMainWindow(form_, log_);
+    if (form_)
+        draws_.route(*form_);
 }
 
 void PlacementTest::cleanupTestCase()
 {
     CloseMainWindow(form_, log_);
-    SeededDraws::unroute();
 }
 
 void PlacementTest::Play(std::vector<Step> steps) { PlaySteps(log_, std::move(steps)); }

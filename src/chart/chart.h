@@ -12,6 +12,7 @@
 #include "platform/focusmark.h"
 #include "platform/label.h"
 #include "platform/picturebox.h"
+#include "platform/random.h"
 #include "platform/timer.h"
 #include "rankrules/modes.h"
 
@@ -114,6 +115,8 @@ public:
     qint16 PlacedCount = 0;
     qint16 CurrentElement = 0;
     qint16 ElapsedSeconds = 0;
+    // The random source of the draws.
+    platform::Random Draws;
 
     // Picture stores: numbered tiles and plain tiles, with their pending flags.
     catalogue::PictureStore frmHold{true};

@@ -25,8 +25,8 @@ void NextDraw(Chart& chart, GameMode mode)
     if (store.PendingCount() == 0)
         return; // cannot happen while a game runs; never spin on an empty store
     do {
-        platform::Randomize();
-        chart.CurrentElement = qint16(NextDrawIndex(platform::Rnd()));
+        chart.Draws.Randomize();
+        chart.CurrentElement = qint16(NextDrawIndex(chart.Draws.Rnd()));
     } while (!store.Pending(chart.CurrentElement));
     chart.imgHolder->setPicture(store.Picture(chart.CurrentElement));
     chart.imgHolder->setDragImage(chart.imgHolder->picture());

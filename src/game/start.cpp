@@ -43,8 +43,8 @@ void ResetClockTexts(Chart& chart)
 void FirstDraw(Chart& chart, PictureStore& store, bool untilPending)
 {
     do {
-        platform::Randomize();
-        chart.CurrentElement = qint16(FirstDrawIndex(platform::Rnd()));
+        chart.Draws.Randomize();
+        chart.CurrentElement = qint16(FirstDrawIndex(chart.Draws.Rnd()));
         chart.imgHolder->setPicture(store.Picture(chart.CurrentElement));
     } while (untilPending && !store.Pending(chart.CurrentElement) && store.PendingCount() > 0);
     chart.imgHolder->setDragImage(chart.imgHolder->picture());

@@ -1,7 +1,7 @@
 #pragma once
 // What tests may set in the platform layer, included by tests and by the files that carry it out:
-// a window's dialogs answered by an object of their own, a random source that a test can replay, and the
-// language.
+// a window's dialogs answered by an object of their own, a random source seeded or handed values,
+// and the language.
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +10,8 @@
 
 namespace platform {
 class Dialogs;
-}
+class Random;
+} // namespace platform
 
 namespace platform::testing {
 
@@ -27,10 +28,11 @@ public:
 // brings the real dialogs back.
 void AnswerDialogs(Dialogs& dialogs, DialogAnswers* answers);
 
-// A fixed seed for a replayable sequence, or a source that yields chosen values.
-void SeedRandom(std::uint64_t seed);
-void RouteRandom(std::function<float()> source); // empty restores the generator
-void FreezeClockForRandom(bool frozen);          // reseeding then mixes in the same clock reading
+// A random source (platform/random.h) given a fixed seed for a replayable sequence, or a source
+// that yields chosen values.
+void SeedRandom(Random& random, std::uint64_t seed);
+void RouteRandom(Random& random, std::function<float()> source); // empty restores the generator
+void FreezeClockForRandom(Random& random, bool frozen);          // reseeding then mixes in the same clock reading
 
 // Text files: make the next writes fail after the data is written but before the rename; make the
 // next writes of files in the folder (any folder when empty) fail with this errno as the data is
