@@ -121,7 +121,6 @@ class ScoresTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
 
     // Ranking rules without a window.
     void timeValue_data();
@@ -178,7 +177,8 @@ private slots:
     void lostRecordIsTold();
 
 private:
-    scores::Places places_; // where each test's windows keep their tables
+    scores::Places places_;             // where each test's windows keep their tables
+    platform::testing::WriteFaults faults_; // what their writes meet
 };
 
 void ScoresTest::init()
@@ -186,12 +186,8 @@ void ScoresTest::init()
     testsupport::ResetScores();
     testsupport::Dialogs() = {};
     places_ = testsupport::ScorePlaces();
-}
-
-void ScoresTest::cleanup()
-{
-    platform::testing::FailWritesBeforeRename(false);
-    platform::testing::FailWritesWith(0);
+    faults_ = {};
+    places_.faults = &faults_;
 }
 
 void ScoresTest::timeValue_data()
@@ -659,7 +655,7 @@ void ScoresTest::interruptedSaveKeepsOldFiles()
 
     for (const GameMode mode : rankrules::kAllModes)
         SetColumn(*form, mode, T({"New|02|:00"}));
-    platform::testing::FailWritesBeforeRename(true);
+    faults_.beforeRename = true;
     // Neither the shared nor the per-user folder takes the files; that is said on standard error.
     QTest::ignoreMessage(QtWarningMsg, kFallbackMessage);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot save the high scores")));
@@ -937,7 +933,7 @@ void ScoresTest::keptRecordReachesTheSharedTable()
         Write(SharedFile(GameMode::Common), alice);
     }
     if (cause == OutOfReach::DiskFull)
-        platform::testing::FailWritesWith(ENOSPC, shared);
+        faults_ = {false, ENOSPC, shared};
     if (cause == OutOfReach::Busy || cause == OutOfReach::BusyAtNextStart)
         otherGame = std::make_unique<platform::FolderLock>(shared, std::chrono::milliseconds(0));
 
@@ -953,7 +949,7 @@ void ScoresTest::keptRecordReachesTheSharedTable()
     QCOMPARE(testsupport::Dialogs().messages, QStringList{}); // the record is kept, only elsewhere
 
     // The folder comes within reach again, with Alice's record in it.
-    platform::testing::FailWritesWith(0);
+    faults_ = {};
     if (cause == OutOfReach::NotWritable) {
         QVERIFY(QFile::remove(shared));
         QVERIFY(QDir().mkpath(shared));
@@ -1013,9 +1009,9 @@ void ScoresTest::lostRecordIsTold()
     if (shared == QLatin1String("busy"))
         otherGame = std::make_unique<platform::FolderLock>(testsupport::ScoreFolder(), std::chrono::milliseconds(0));
     if (shared == QLatin1String("full"))
-        platform::testing::FailWritesWith(ENOSPC); // the one disk both folders are on
+        faults_.error = ENOSPC; // the one disk both folders are on
     if (perUser == QLatin1String("full"))
-        platform::testing::FailWritesWith(ENOSPC, shared == QLatin1String("full") ? QString() : PerUserFolder());
+        faults_ = {false, ENOSPC, shared == QLatin1String("full") ? QString() : PerUserFolder()};
     if (shared == QLatin1String("unwritable")) {
         const QString blocker = testsupport::TestHome() + QStringLiteral("/blocker");
         QDir(blocker).removeRecursively(); // left as a folder by the test that frees it

@@ -34,11 +34,12 @@ void SeedRandom(Random& random, std::uint64_t seed);
 void RouteRandom(Random& random, std::function<float()> source); // empty restores the generator
 void FreezeClockForRandom(Random& random, bool frozen);          // reseeding then mixes in the same clock reading
 
-// Text files: make the next writes fail after the data is written but before the rename; make the
-// next writes of files in the folder (any folder when empty) fail with this errno as the data is
-// written (0: they do not).
-void FailWritesBeforeRename(bool fail);
-void FailWritesWith(int error, const QString& folder = QString());
+// Faults that the text-file writes handed them meet (platform/textfile.h).
+struct WriteFaults {
+    bool beforeRename = false; // fail after the data is written but before the rename
+    int error = 0;             // the errno of writing the data; 0: the data is written
+    QString folder;            // the folder whose files meet `error`; empty: every folder
+};
 
 // Speak the first language of a list written as LANGUAGE writes it ("de", "nl:it"; empty: English)
 // that the program has a translation for, from now on, with the program's translations from

@@ -168,7 +168,7 @@ Result EnterShared(const RunScores& run, GameMode mode, const Row& row, const Ta
         return RunWriter(places.writer, mode, row);
     if (!SharedFolderWritable(places))
         return {Outcome::NotWritable};
-    return WriteTable(places.shared, mode, Entering(row, ifMissing), places.lockWait);
+    return WriteTable(places.shared, mode, Entering(row, ifMissing), places.lockWait, places.faults);
 }
 
 // Lists the row for the shared folder in the side file, under the per-user folder's lock. At most a
@@ -189,7 +189,7 @@ void ListKept(const Places& places, GameMode mode, const Row& row)
                 slowest = i;
         rows.removeAt(slowest);
     }
-    WriteKeptFile(KeptPath(places, mode), rows);
+    WriteKeptFile(KeptPath(places, mode), rows, places.faults);
 }
 
 // Keeps the row in the per-user table, listed for the shared folder.
@@ -199,7 +199,7 @@ Result KeepPerUser(const RunScores& run, GameMode mode, const Row& row, const Ta
     if (places.perUser.isEmpty() || places.perUser == places.shared)
         return {Outcome::NotWritable};
     QDir().mkpath(places.perUser);
-    const Result result = WriteTable(places.perUser, mode, Entering(row, ifMissing), places.lockWait);
+    const Result result = WriteTable(places.perUser, mode, Entering(row, ifMissing), places.lockWait, places.faults);
     if (result.done() && KeepsRows(places))
         ListKept(places, mode, row);
     return result;
@@ -240,19 +240,19 @@ void BringKeptOfMode(const Table& column, RunScores& run, GameMode mode)
         const std::optional<Table> table = ReadScoreFile(PathIn(places.shared, mode));
         if (!(table && Arrived(next, *table))) {
             next.heldBefore = table ? CountIn(*table, next.row) : 0;
-            if (!WriteKeptFile(path, kept) || !EnterShared(run, mode, next.row, ifMissing).done())
+            if (!WriteKeptFile(path, kept, places.faults) || !EnterShared(run, mode, next.row, ifMissing).done())
                 break;
         }
         brought << next.row;
         kept.removeFirst();
     }
-    if (brought.isEmpty() || !WriteKeptFile(path, kept))
+    if (brought.isEmpty() || !WriteKeptFile(path, kept, places.faults))
         return;
     // Now in the shared table, they leave the per-user one.
     const QString perUserTable = PathIn(places.perUser, mode);
     if (const std::optional<Table> table = ReadScoreFile(perUserTable))
         if (const Table left = Without(*table, brought); left != *table)
-            WriteScoreFile(perUserTable, left);
+            WriteScoreFile(perUserTable, left, nullptr, places.faults);
 }
 
 void BringKept(const Columns& columns, RunScores& run, std::chrono::milliseconds wait)
@@ -281,7 +281,7 @@ void WriteWholeTable(Columns& columns, RunScores& run, GameMode mode, const QStr
             if (onDisk && run.timesFilled)
                 FillEmptyTimes(table);
             return table;
-        }, run.places.lockWait);
+        }, run.places.lockWait, run.places.faults);
         if (result.done())
             return;
         Note(run, causes, result, folder, mode, shared);

@@ -18,6 +18,7 @@
 // Several games may share a folder at once. Every write takes the folder's lock, reads the file as
 // it stands now and ranks the row into it, so a row another game wrote is never lost to a game
 // that loaded its tables earlier.
+#include "platform/textfile.h"
 #include "scores/ranking.h"
 
 #include <QList>
@@ -39,6 +40,7 @@ struct Places {
     QString perUser; // this user's folder; empty when there is none
     QString writer;  // the score writer; used when it is installed set-group-id
     std::chrono::milliseconds lockWait = kLockWait;
+    const platform::testing::WriteFaults* faults = nullptr; // a test's, for the writes to meet
 };
 
 // The places of the installed game: the shared folder it was built for, this user's application

@@ -56,6 +56,7 @@ QString DamagedCopyName(const QString& path);
 // Replaces the file at the path with the table. A plain file standing there that does not hold a
 // whole table is first moved to DamagedCopyName(path), so its bytes are never lost to the save.
 // On failure, `error` (when given) gets the errno of the step that failed.
-bool WriteScoreFile(const QString& path, const Table& table, int* error = nullptr);
+bool WriteScoreFile(const QString& path, const Table& table, int* error = nullptr,
+                    const platform::testing::WriteFaults* faults = nullptr);
 
 } // namespace scores

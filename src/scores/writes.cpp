@@ -41,7 +41,8 @@ Outcome FailureOf(const QString& path, int error)
 
 } // namespace
 
-Result WriteTable(const QString& folder, GameMode mode, const TableFor& tableFor, std::chrono::milliseconds wait)
+Result WriteTable(const QString& folder, GameMode mode, const TableFor& tableFor, std::chrono::milliseconds wait,
+                  const platform::testing::WriteFaults* faults)
 {
     const platform::FolderLock lock(folder, wait);
     if (lock.status() == platform::FolderLock::Status::Busy)
@@ -52,7 +53,7 @@ Result WriteTable(const QString& folder, GameMode mode, const TableFor& tableFor
     const Table table = tableFor(ReadScoreFile(path));
     // Rewritten only when its bytes change: a new row, filled times, or a file in an older form.
     int error = 0;
-    if (FileHolds(path, table) || WriteScoreFile(path, table, &error))
+    if (FileHolds(path, table) || WriteScoreFile(path, table, &error, faults))
         return {};
     return {FailureOf(path, error), error};
 }
