@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
+// Globals: a signal handler reaches nothing else, and the handlers, the pipe and its notifier are
+// the process's, made once.
 int g_pipe[2] = {-1, -1}; // written by the signal handler, read on the user-interface thread
 QSocketNotifier* g_notifier = nullptr; // on only while there is a handler: the pipe keeps the rest
 std::function<void()> g_handler;
