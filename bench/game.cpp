@@ -250,7 +250,7 @@ int WholeGame()
     game::StartGame(*form->chart, rankrules::GameMode::All);
     QCoreApplication::processEvents();
     // Drops that bring a next draw, and the last one, which ends the game instead: it stops the
-    // clock, answers the two dialogs (routed away here) and saves the table if the time ranks.
+    // clock, answers the two dialogs (answered at once here) and saves the table if the time ranks.
     std::vector<double> drops, withPaint;
     double completion = 0, completionWithPaint = 0;
     for (int n = 0; n < catalogue::kElementCount && form->chart->PlacedCount < catalogue::kElementCount; ++n) {

@@ -1,7 +1,7 @@
 #pragma once
 // What tests may set in the platform layer, included by tests and by the files that carry it out:
 // a window's dialogs answered by an object of their own, a random source seeded or handed values,
-// and the language.
+// faults for the text-file writes to meet, and the language.
 #include <QString>
 #include <QStringList>
 
