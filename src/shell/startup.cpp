@@ -23,7 +23,7 @@ std::unique_ptr<frmMain> StartUp(const scores::Places& places, const StartUpObse
     platform::UseSystemLanguage();
     // From the first moment a signal that asks the program to end is kept, not fatal: once the
     // window is loaded it closes the program as File, Exit does.
-    platform::OnEndRequest({});
+    platform::KeepEndRequests();
 
     auto splash = std::make_unique<frmSplash>();
     splash->ShowAndPaint();

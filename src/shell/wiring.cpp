@@ -138,7 +138,7 @@ void WireProgramEnd(frmMain& form)
 {
     frmMain* f = &form;
     // A signal that asks the process to end closes the game as through File, Exit.
-    platform::OnEndRequest([f] { EndOnRequest(*f); });
+    platform::OnEndRequest(f, [f] { EndOnRequest(*f); });
     // The session manager asks for the data to be saved before it ends the session (or at a
     // checkpoint); at the end it tells the application to quit, and the platform closes the window.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, f, [f](QSessionManager&) { CommitData(*f); });
