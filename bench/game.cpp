@@ -24,7 +24,6 @@
 #include "platform/dragdrop.h"
 #include "platform/testing.h"
 #include "scores/highscores.h"
-#include "scores/testing.h"
 #include "shell/frmMain.h"
 #include "shell/startup.h"
 
@@ -47,12 +46,27 @@ namespace {
 
 double Ms(std::int64_t ns) { return double(ns) / 1e6; }
 
+// The score tables of a measured run, in a folder of the home the benchmark runs in.
+scores::Places BenchPlaces()
+{
+    scores::Places places = scores::InstalledPlaces();
+    places.shared = QDir::home().filePath(QStringLiteral("scores"));
+    places.writer.clear(); // the game writes them itself
+    return places;
+}
+
+// The two dialogs answered at once: OK, and no name.
+struct NoAnswers : platform::testing::DialogAnswers {
+    void Message(const QString&, const QString&) override {}
+    QString Input(const QString&, const QString&) override { return {}; }
+};
+
 int StartUpToFirstFrame(QApplication& app, std::int64_t entered, std::int64_t opened)
 {
     // The moment of every start-up step ("splash-painted" as splash_painted_ns).
     QString steps = QStringLiteral("main_entered_ns=%1 app_opened_ns=%2").arg(entered).arg(opened);
     bench::ReportFirstFrame([&] { return steps; });
-    const auto form = shell::StartUp([&](const char* step) {
+    const auto form = shell::StartUp(BenchPlaces(), [&](const char* step) {
         const std::int64_t now = bench::MonotonicNs();
         bench::MarkStep(step);
         const QString key = QString::fromLatin1(step).replace(QLatin1Char('-'), QLatin1Char('_'));
@@ -80,7 +94,7 @@ void DropOn(frmMain& form, int cell)
 int FirstTilePass(qreal scale)
 {
     platform::PrepareApplication();
-    frmMain form;
+    frmMain form(BenchPlaces());
     const qreal ratio = form.devicePixelRatioF();
     const std::int64_t begin = bench::MonotonicNs();
     // A set is painted when its first picture is asked for.
@@ -170,7 +184,7 @@ int PlayForActions(QApplication& app)
 {
     frmMain* shown = nullptr;
     app.installEventFilter(new ActionReporter(shown));
-    const auto form = shell::StartUp();
+    const auto form = shell::StartUp(BenchPlaces());
     shown = form.get();
     return app.exec();
 }
@@ -198,7 +212,7 @@ int WritePictures(QApplication& app, const QString& folder)
                              QStringLiteral("tile-%1-%2-%3-%4").arg(ratio).arg(scale).arg(numbered).arg(i));
         return QStringLiteral("pictures=1");
     });
-    form = shell::StartUp([&](const char* step) {
+    form = shell::StartUp(BenchPlaces(), [&](const char* step) {
         if (std::strcmp(step, "splash-painted") == 0)
             for (QWidget* window : QApplication::topLevelWidgets())
                 if (window->inherits("frmSplash"))
@@ -224,18 +238,19 @@ Spread SpreadOf(std::vector<double> values)
 
 int WholeGame()
 {
-    platform::testing::RouteDialogs([](const QString&, const QString&) {}, [](const QString&, const QString&) { return QString(); });
-    const auto form = shell::StartUp();
+    const auto form = shell::StartUp(BenchPlaces());
+    NoAnswers answers;
+    platform::testing::AnswerDialogs(form->Dialogs, &answers);
     QElapsedTimer waited;
     waited.start();
     while (!(form->windowHandle() && form->windowHandle()->isExposed()) && waited.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QCoreApplication::processEvents();
 
-    game::StartGame(*form->chart, 0);
+    game::StartGame(*form->chart, rankrules::GameMode::All);
     QCoreApplication::processEvents();
     // Drops that bring a next draw, and the last one, which ends the game instead: it stops the
-    // clock, answers the two dialogs (routed away here) and saves the table if the time ranks.
+    // clock, answers the two dialogs (answered at once here) and saves the table if the time ranks.
     std::vector<double> drops, withPaint;
     double completion = 0, completionWithPaint = 0;
     for (int n = 0; n < catalogue::kElementCount && form->chart->PlacedCount < catalogue::kElementCount; ++n) {
@@ -278,7 +293,6 @@ int main(int argc, char** argv)
     const auto app = platform::OpenApplication(argc, argv);
     const std::int64_t opened = bench::MonotonicNs();
     bench::MarkStep("app-opened");
-    scores::testing::UseScoreFolder(QDir::home().filePath(QStringLiteral("scores")));
     const char* what = argc > 1 ? argv[1] : "";
     if (std::strcmp(what, "tiles") == 0)
         return FirstTilePass(argc > 2 ? std::atof(argv[2]) : 1.0);

@@ -72,8 +72,8 @@ void AccessTest::init()
 {
     testsupport::ResetScores();
     testsupport::Dialogs() = {};
-    platform::testing::SeedRandom(4711);
     form = testsupport::LoadedWindow();
+    platform::testing::SeedRandom(form->chart->Draws, 4711);
 }
 
 void AccessTest::cleanup() { form.reset(); }
@@ -167,7 +167,7 @@ void AccessTest::keyboardPlacementEndsWithTheGame()
     QFETCH(QString, end);
     QTest::keyClick(form->chart->Surface, Qt::Key_Space); // no game, no tile to pick up
     QCOMPARE(game::MarkedCell(*form->chart), -1);
-    game::StartGame(*form->chart, 1);
+    game::StartGame(*form->chart, GameMode::Common);
     QTest::keyClick(form->chart->Surface, Qt::Key_Space);
     QCOMPARE(game::MarkedCell(*form->chart), Cell("H"));
     QCOMPARE(form->chart->lblName->caption(), QStringLiteral("Hydrogen"));
@@ -175,7 +175,7 @@ void AccessTest::keyboardPlacementEndsWithTheGame()
     QCOMPARE(game::MarkedCell(*form->chart), Cell("Li"));
     QCOMPARE(form->chart->lblName->caption(), QStringLiteral("Lithium"));
     if (end == QLatin1String("start")) {
-        game::StartGame(*form->chart, 1);
+        game::StartGame(*form->chart, GameMode::Common);
     } else if (end == QLatin1String("view")) {
         explore::RevealAll(*form->chart);
     } else if (end == QLatin1String("escape")) {
@@ -207,7 +207,7 @@ void AccessTest::accessibleNames()
     QCOMPARE(name(f.chart->Image1[Cell("H")]), QStringLiteral("Hydrogen, H, 1"));
     QCOMPARE(name(f.chart->imgHolder), QStringLiteral("Tile holder"));
 
-    game::StartGame(*f.chart, 1);
+    game::StartGame(*f.chart, GameMode::Common);
     const int offered = f.chart->CurrentElement;
     const catalogue::ElementRecord& e = catalogue::Element(offered);
     const QString words = QStringLiteral("%1, %2, %3")
@@ -226,16 +226,16 @@ void AccessTest::accessibleNames()
     for (int t = 0; t < 125; ++t)
         game::Tick(*f.chart);
     QCOMPARE(name(f.chart->lblTime), QStringLiteral("Time 02:05"));
-    QCOMPARE(name(f.chart->NameLabel(1, 1)), QStringLiteral("Rank 1: vacant"));
-    f.chart->NameLabel(1, 1)->setCaption(QStringLiteral("Ann"));
-    f.chart->MinLabel(1, 1)->setCaption(QStringLiteral("03"));
-    f.chart->SecLabel(1, 1)->setCaption(QStringLiteral(":07"));
-    QCOMPARE(name(f.chart->NameLabel(1, 1)), QStringLiteral("Rank 1: Ann, 03:07"));
+    QCOMPARE(name(f.chart->NameLabel(1, GameMode::Common)), QStringLiteral("Rank 1: vacant"));
+    f.chart->NameLabel(1, GameMode::Common)->setCaption(QStringLiteral("Ann"));
+    f.chart->MinLabel(1, GameMode::Common)->setCaption(QStringLiteral("03"));
+    f.chart->SecLabel(1, GameMode::Common)->setCaption(QStringLiteral(":07"));
+    QCOMPARE(name(f.chart->NameLabel(1, GameMode::Common)), QStringLiteral("Rank 1: Ann, 03:07"));
 
-    game::StartGame(*f.chart, 3); // plain tiles carry no number
+    game::StartGame(*f.chart, GameMode::CommonPlain); // plain tiles carry no number
     QCOMPARE(name(f.chart->Image1[Cell("Sc")]), QStringLiteral("Scandium, Sc"));
     QCOMPARE(name(f.chart->Image1[Cell("Ce")]), QStringLiteral("Cerium, Ce"));
-    game::StartGame(*f.chart, 2);
+    game::StartGame(*f.chart, GameMode::AllPlain);
     QCOMPARE(name(f.chart->Image1[Cell("Ce")]), QStringLiteral("empty, lanthanide row, column 1"));
     QCOMPARE(name(f.chart->Image1[Cell("Lr")]), QStringLiteral("empty, actinide row, column 14"));
 }
@@ -257,7 +257,7 @@ void AccessTest::scoreRowsReadAsTheyRank()
     QFETCH(QByteArray, rankOne);
     QFETCH(QString, heard);
     form.reset();
-    const int mode = 1;
+    const GameMode mode = GameMode::Common;
     {
         QFile file(testsupport::ScoreFolder() + QLatin1Char('/') + scores::FileName(mode));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

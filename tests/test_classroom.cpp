@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kCommonMode = 1;
+constexpr GameMode kCommonMode = GameMode::Common;
 
 // A Common Elements game finished at 02:05, as the clock shows it when the name is asked.
 void FinishAt205(frmMain& form)
@@ -38,7 +38,6 @@ void FinishAt205(frmMain& form)
 class ClassroomTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { testsupport::RouteDialogsToLog(); }
     void longNameShownElided_data();
     void longNameShownElided();
     void longestNameReadsBack_data();
@@ -138,7 +137,7 @@ void ClassroomTest::nameBoxTakesWhatALineHolds()
     testsupport::ResetScores();
     const auto form = testsupport::LoadedWindow();
     FinishAt205(*form);
-    platform::testing::RouteDialogs({}, {});
+    testsupport::RealDialogs(*form);
     const QString start(scores::kMaxNameBytes - 4, QLatin1Char('z'));
     QTimer::singleShot(0, [&start] {
         for (QWidget* widget : QApplication::topLevelWidgets())

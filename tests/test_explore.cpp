@@ -110,7 +110,7 @@ void ExploreTest::pointingAtACell()
     MoveOver(form->chart->Image1[index]);
     QCOMPARE(Panel(*form), panel);
     // An empty cell during a game shows its element all the same.
-    game::StartGame(*form->chart, 2);
+    game::StartGame(*form->chart, GameMode::AllPlain);
     MoveOver(form->chart->Image1[(index + 1) % kElementCount]);
     MoveOver(form->chart->Image1[index]);
     QVERIFY(form->chart->Image1[index]->picture().isNull());
@@ -122,7 +122,7 @@ void ExploreTest::bareWindowEmptiesThePanelOtherControlsLeaveIt()
     MoveOver(form->chart->Image1[25]);
     const QStringList iron = Panel(*form);
     QCOMPARE(iron.first(), QStringLiteral("Iron"));
-    game::StartGame(*form->chart, 1); // shows the holder, the clock and a score column
+    game::StartGame(*form->chart, GameMode::Common); // shows the holder, the clock and a score column
     for (QWidget* other : std::initializer_list<QWidget*>{form->chart->lblElementHeading, form->chart->lblName, form->chart->lblTime,
                                                           form->chart->lblFirstName[1], form->chart->imgHolder, form->sbStatusBar}) {
         MoveOver(other);
@@ -134,7 +134,7 @@ void ExploreTest::bareWindowEmptiesThePanelOtherControlsLeaveIt()
 
 void ExploreTest::dragOverCellsUpdatesThePanelAndBareWindowLeavesIt()
 {
-    game::StartGame(*form->chart, 1);
+    game::StartGame(*form->chart, GameMode::Common);
     DragOver(form->chart->Image1[0]);
     QCOMPARE(form->chart->lblName->caption(), QStringLiteral("Hydrogen"));
     QVERIFY(form->chart->imgHolder->shown()); // passing over a cell does not touch the holder
@@ -149,7 +149,7 @@ void ExploreTest::dragOverCellsUpdatesThePanelAndBareWindowLeavesIt()
 
 void ExploreTest::numberKeepsBeingWrittenWhileHidden()
 {
-    game::StartGame(*form->chart, 1);
+    game::StartGame(*form->chart, GameMode::Common);
     QVERIFY(!form->chart->lblNumber->shown());
     MoveOver(form->chart->Image1[7]);
     QCOMPARE(form->chart->lblNumber->caption(), QStringLiteral("8"));
@@ -202,7 +202,7 @@ void ExploreTest::revealTwiceGivesTheSamePicture()
 
 void ExploreTest::wholeChartHidesTheAtomicNumberForGood()
 {
-    game::StartGame(*form->chart, 2); // plain tiles on the board before
+    game::StartGame(*form->chart, GameMode::AllPlain); // plain tiles on the board before
     form->mnuAll->trigger();
     QCOMPARE(int(CellsWithTiles(*form).size()), kElementCount);
     QCOMPARE(ShownLegends(*form), (QList<Label*>{form->chart->lblMetals, form->chart->lblNonMetals, form->chart->lblRareEarth}));
@@ -210,13 +210,13 @@ void ExploreTest::wholeChartHidesTheAtomicNumberForGood()
     MoveOver(form->chart->Image1[0]);
     QCOMPARE(form->chart->lblName->caption(), QStringLiteral("Hydrogen"));
     form->mnuMetals->trigger();
-    game::StartGame(*form->chart, 0);
+    game::StartGame(*form->chart, GameMode::All);
     QVERIFY(!form->chart->lblNumber->shown() && !form->chart->lblAtomicnum->shown());
 }
 
 void ExploreTest::revealDuringAGameEndsItWithoutAWord()
 {
-    game::StartGame(*form->chart, 1);
+    game::StartGame(*form->chart, GameMode::Common);
     testsupport::DropOn(*form, form->chart->CurrentElement);
     game::Tick(*form->chart);
     const qint16 placed = form->chart->PlacedCount;
@@ -243,13 +243,13 @@ void ExploreTest::alkalineLabelClick()
     const auto click = [this] {
         QTest::mouseClick(form->chart->lblAlkaline, Qt::LeftButton, {}, QPoint(5, 5));
     };
-    game::StartGame(*form->chart, 0);
+    game::StartGame(*form->chart, GameMode::All);
     click(); // hidden: nothing happens
-    QCOMPARE(game::ActiveMode(*form->chart), 0);
+    QCOMPARE(game::ActiveMode(*form->chart), GameMode::All);
     explore::RevealGroup(*form->chart, Group::Alkaline);
     QVERIFY(form->chart->lblAlkaline->shown());
     QCOMPARE(form->chart->lblAlkaline->caption(), QStringLiteral("Alkaline Metals"));
-    game::StartGame(*form->chart, 0); // mode 0 leaves the legend up
+    game::StartGame(*form->chart, GameMode::All); // mode 0 leaves the legend up
     QVERIFY(form->chart->lblAlkaline->shown());
     click(); // repeats the reveal and so ends the game
     QCOMPARE(game::ActiveMode(*form->chart), game::kNoMode);

@@ -27,7 +27,7 @@ bool Shows(const frmMain& form, int i, const PictureStore& store)
 int ShownColumns(const frmMain& form)
 {
     int shown = 0;
-    for (int k = 0; k < 4; ++k)
+    for (const GameMode k : rankrules::kAllModes)
         for (int rank = 1; rank <= 9; ++rank)
             shown += form.chart->NameLabel(rank, k)->shown() + form.chart->MinLabel(rank, k)->shown() + form.chart->SecLabel(rank, k)->shown();
     return shown;
@@ -76,16 +76,11 @@ void GameTest::init()
 {
     testsupport::ResetScores();
     testsupport::Dialogs() = {};
-    platform::testing::SeedRandom(12345);
     form = testsupport::LoadedWindow();
+    platform::testing::SeedRandom(form->chart->Draws, 12345);
 }
 
-void GameTest::cleanup()
-{
-    platform::testing::RouteRandom({});
-    platform::testing::FreezeClockForRandom(false);
-    form.reset();
-}
+void GameTest::cleanup() { form.reset(); }
 
 void GameTest::clock_data()
 {
@@ -106,7 +101,7 @@ void GameTest::clock()
     QFETCH(int, ticks);
     QFETCH(QString, minutes);
     QFETCH(QString, seconds);
-    game::StartGame(*form->chart, 1);
+    game::StartGame(*form->chart, GameMode::Common);
     QCOMPARE(form->chart->lblMin->caption(), QStringLiteral("00"));
     for (int t = 0; t < ticks; ++t)
         game::Tick(*form->chart);
@@ -117,19 +112,19 @@ void GameTest::clock()
 
 void GameTest::starts_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<GameMode>("mode");
     QTest::addColumn<QString>("before"); // idle, running, revealed
-    for (int mode = 0; mode < 4; ++mode)
+    for (const GameMode mode : rankrules::kAllModes)
         for (const char* before : {"idle", "running", "revealed"})
-            QTest::addRow("mode %d from %s", mode, before) << mode << QString::fromLatin1(before);
+            QTest::addRow("mode %d from %s", rankrules::ModeNumber(mode), before) << mode << QString::fromLatin1(before);
 }
 
 void GameTest::starts()
 {
-    QFETCH(int, mode);
+    QFETCH(GameMode, mode);
     QFETCH(QString, before);
     if (before == QLatin1String("running")) {
-        game::StartGame(*form->chart, (mode + 1) % 4);
+        game::StartGame(*form->chart, rankrules::kAllModes[(rankrules::ModeIndex(mode) + 1) % 4]);
         testsupport::DropOn(*form, form->chart->CurrentElement);
         game::Tick(*form->chart);
     } else if (before == QLatin1String("revealed")) {
@@ -140,16 +135,17 @@ void GameTest::starts()
 
     game::StartGame(*form->chart, mode);
 
-    const bool common = mode == 1 || mode == 3;
-    const PictureStore& store = mode >= 2 ? form->chart->frmHold2 : form->chart->frmHold;
+    const bool common = mode == GameMode::Common || mode == GameMode::CommonPlain;
+    const bool plain = mode == GameMode::AllPlain || mode == GameMode::CommonPlain;
+    const PictureStore& store = plain ? form->chart->frmHold2 : form->chart->frmHold;
     QCOMPARE(game::ActiveMode(*form->chart), mode);
     QCOMPARE(ShownColumns(*form), 27);
     for (int rank = 1; rank <= 9; ++rank)
         QVERIFY(form->chart->NameLabel(rank, mode)->shown() && form->chart->SecLabel(rank, mode)->shown());
-    QCOMPARE(form->chart->lblMetals->shown(), mode == 0 && legendBefore);
-    if (mode != 0)
+    QCOMPARE(form->chart->lblMetals->shown(), mode == GameMode::All && legendBefore);
+    if (mode != GameMode::All)
         QCOMPARE(ShownLegends(*form), 0);
-    QCOMPARE(form->chart->lblNumber->shown(), mode == 1 ? false : numberBefore);
+    QCOMPARE(form->chart->lblNumber->shown(), mode == GameMode::Common ? false : numberBefore);
     QCOMPARE(form->chart->lblAtomicnum->shown(), form->chart->lblNumber->shown());
     for (Label* clock : {form->chart->lblTime, form->chart->lblMin, form->chart->lblColon, form->chart->lblSec})
         QVERIFY(clock->shown());
@@ -175,7 +171,7 @@ void GameTest::starts()
 
 void GameTest::clearBoardLeavesTheGameCounters()
 {
-    game::StartGame(*form->chart, 0);
+    game::StartGame(*form->chart, GameMode::All);
     testsupport::DropOn(*form, form->chart->CurrentElement);
     const qint16 placed = form->chart->PlacedCount, current = form->chart->CurrentElement;
     const int pending = form->chart->frmHold.PendingCount();
@@ -195,7 +191,7 @@ void GameTest::clearBoardLeavesTheGameCounters()
 
 void GameTest::modeOneAfterStartupShowsTheOtherElementsAsTiles()
 {
-    game::StartGame(*form->chart, 1);
+    game::StartGame(*form->chart, GameMode::Common);
     int blank = 0;
     for (int i = 0; i < kElementCount; ++i) {
         blank += Blank(*form, i);
@@ -209,9 +205,9 @@ void GameTest::modeOneAfterStartupShowsTheOtherElementsAsTiles()
 void GameTest::modeZeroKeepsTheLegendOfAReveal()
 {
     explore::RevealAll(*form->chart);
-    game::StartGame(*form->chart, 0);
+    game::StartGame(*form->chart, GameMode::All);
     QVERIFY(form->chart->lblMetals->shown() && form->chart->lblNonMetals->shown() && form->chart->lblRareEarth->shown());
-    game::StartGame(*form->chart, 3);
+    game::StartGame(*form->chart, GameMode::CommonPlain);
     QCOMPARE(ShownLegends(*form), 0);
 }
 
@@ -226,7 +222,7 @@ void GameTest::drops_data()
 void GameTest::drops()
 {
     QFETCH(QString, where);
-    game::StartGame(*form->chart, 0);
+    game::StartGame(*form->chart, GameMode::All);
     int placedCell = -1;
     if (where == QLatin1String("placed")) {
         placedCell = form->chart->CurrentElement;
@@ -264,8 +260,8 @@ void GameTest::drops()
 
 void GameTest::plainModesUseOnlyThePlainStore()
 {
-    for (int mode : {2, 3}) {
-        game::StartGame(*form->chart, 0); // all numbered flags true
+    for (const GameMode mode : {GameMode::AllPlain, GameMode::CommonPlain}) {
+        game::StartGame(*form->chart, GameMode::All); // all numbered flags true
         game::StartGame(*form->chart, mode);
         const int offered = form->chart->CurrentElement;
         testsupport::DropOn(*form, offered);
@@ -279,7 +275,7 @@ void GameTest::plainModesUseOnlyThePlainStore()
 
 void GameTest::dragOverBareWindowHidesTheHolderUntilADrop()
 {
-    game::StartGame(*form->chart, 1);
+    game::StartGame(*form->chart, GameMode::Common);
     const qint16 offered = form->chart->CurrentElement;
     game::DragOverBareWindow(*form->chart);
     QVERIFY(!form->chart->imgHolder->shown());
@@ -293,7 +289,7 @@ void GameTest::dragOverBareWindowHidesTheHolderUntilADrop()
 
 void GameTest::dragThatFindsNoTargetGivesTheTileBack()
 {
-    game::StartGame(*form->chart, 1);
+    game::StartGame(*form->chart, GameMode::Common);
     const qint16 offered = form->chart->CurrentElement;
     game::DragOverBareWindow(*form->chart);
     game::DragEnded(*form->chart, false); // released over a label, outside the window, or Escape
@@ -305,17 +301,17 @@ void GameTest::dragThatFindsNoTargetGivesTheTileBack()
 
 void GameTest::completeGames_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<GameMode>("mode");
     QTest::addColumn<int>("drops");
-    QTest::newRow("mode 0, all elements") << 0 << 109;
-    QTest::newRow("mode 1, common elements") << 1 << 50;
-    QTest::newRow("mode 2, plain tiles") << 2 << 109;
-    QTest::newRow("mode 3, common plain tiles") << 3 << 50;
+    QTest::newRow("mode 0, all elements") << GameMode::All << 109;
+    QTest::newRow("mode 1, common elements") << GameMode::Common << 50;
+    QTest::newRow("mode 2, plain tiles") << GameMode::AllPlain << 109;
+    QTest::newRow("mode 3, common plain tiles") << GameMode::CommonPlain << 50;
 }
 
 void GameTest::completeGames()
 {
-    QFETCH(int, mode);
+    QFETCH(GameMode, mode);
     QFETCH(int, drops);
     testsupport::Dialogs().answers = {QStringLiteral("Ann")};
     game::StartGame(*form->chart, mode);
@@ -335,7 +331,8 @@ void GameTest::completeGames()
     QCOMPARE(form->chart->lblMin->caption(), QStringLiteral("03"));
     QCOMPARE(form->chart->lblSec->caption(), QStringLiteral("07"));
     QCOMPARE(game::ActiveMode(*form->chart), mode);
-    const PictureStore& store = mode >= 2 ? form->chart->frmHold2 : form->chart->frmHold;
+    const bool plain = mode == GameMode::AllPlain || mode == GameMode::CommonPlain;
+    const PictureStore& store = plain ? form->chart->frmHold2 : form->chart->frmHold;
     QCOMPARE(store.PendingCount(), 0);
     for (int i = 0; i < kElementCount; ++i)
         QVERIFY(Shows(*form, i, store));
@@ -357,8 +354,8 @@ void GameTest::drawFormulaEnds()
 
     // The game uses the same formulas on the values the random source gives.
     QList<float> values{0.0f, largest};
-    platform::testing::RouteRandom([&values] { return values.takeFirst(); });
-    game::StartGame(*form->chart, 0);
+    platform::testing::RouteRandom(form->chart->Draws, [&values] { return values.takeFirst(); });
+    game::StartGame(*form->chart, GameMode::All);
     QCOMPARE(int(form->chart->CurrentElement), 0);
     testsupport::DropOn(*form, 50); // wrong cell: next draw takes `largest`
     QCOMPARE(int(form->chart->CurrentElement), 108);
@@ -366,12 +363,13 @@ void GameTest::drawFormulaEnds()
 
 void GameTest::drawDistributions()
 {
-    platform::testing::SeedRandom(2024);
+    platform::Random& draws = form->chart->Draws;
+    platform::testing::SeedRandom(draws, 2024);
     constexpr int kDraws = 218000;
     std::array<int, kElementCount> first{}, next{};
     for (int n = 0; n < kDraws; ++n) {
-        first[game::FirstDrawIndex(platform::Rnd())]++;
-        next[game::NextDrawIndex(platform::Rnd())]++;
+        first[game::FirstDrawIndex(draws.Rnd())]++;
+        next[game::NextDrawIndex(draws.Rnd())]++;
     }
     const double firstMean = kDraws / 109.0, nextMean = kDraws / 108.0;
     for (int i = 0; i < kElementCount; ++i) {
@@ -383,17 +381,18 @@ void GameTest::drawDistributions()
 
 void GameTest::repeatedDrawEndsWhileTheClockStandsStill()
 {
-    platform::testing::FreezeClockForRandom(true);
+    platform::Random& draws = form->chart->Draws;
+    platform::testing::FreezeClockForRandom(draws, true);
     // Reseeding with the same clock reading still moves the sequence on, so a draw that is repeated
     // until it finds a pending element keeps meeting new values.
     QSet<float> values;
     for (int n = 0; n < 1000; ++n) {
-        platform::Randomize();
-        values.insert(platform::Rnd());
+        draws.Randomize();
+        values.insert(draws.Rnd());
     }
     QVERIFY2(values.size() > 990, qPrintable(QString::number(values.size())));
     for (int n = 0; n < 200; ++n) {
-        game::StartGame(*form->chart, n % 2 ? 1 : 3);
+        game::StartGame(*form->chart, n % 2 ? GameMode::Common : GameMode::CommonPlain);
         QVERIFY(catalogue::IsCommon(form->chart->CurrentElement));
     }
 }
@@ -410,9 +409,9 @@ void GameTest::startDuringAGameRestartsTheClockInterval()
     reference.setTimerType(Qt::PreciseTimer);
     QObject::connect(&reference, &QTimer::timeout, [&events] { events << QStringLiteral("reference"); });
 
-    game::StartGame(*form->chart, 1);
+    game::StartGame(*form->chart, GameMode::Common);
     reference.start(form->chart->Timer1->interval());
-    game::StartGame(*form->chart, 1);
+    game::StartGame(*form->chart, GameMode::Common);
     QVERIFY(form->chart->Timer1->isActive());
     QCOMPARE(form->chart->Timer1->interval(), 1000);
     QCOMPARE(int(form->chart->ElapsedSeconds), 0);
@@ -433,7 +432,7 @@ void GameTest::startDuringAGameRestartsTheClockInterval()
 void GameTest::lastDropIsHandledInsideTheDropEvent()
 {
     testsupport::Dialogs().answers = {QStringLiteral("Ann")};
-    game::StartGame(*form->chart, 1);
+    game::StartGame(*form->chart, GameMode::Common);
     const int last = form->chart->CurrentElement;
     for (int i = 0; i < kElementCount; ++i)
         form->chart->frmHold.SetPending(i, i == last);

@@ -1,7 +1,6 @@
 // The installed tree: the build is installed into a temporary prefix, and every file a desktop
 // install needs is checked for its content and by the freedesktop validators; the executable for
 // the hardening the package promises, the copyright and changelog for what Debian asks of them.
-#include "scores/testing.h"
 #include "catalogue/tiles.h"
 #include "scores/highscores.h"
 #include "shell/frmMain.h"
@@ -360,16 +359,14 @@ private slots:
         const QString home = testsupport::TestHome();
         const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
         qunsetenv("XDG_DATA_HOME");
-        const auto restore = qScopeGuard([&] {
-            qputenv("XDG_DATA_HOME", dataHome);
-            scores::testing::UseScoreFolder(testsupport::ScoreFolder());
-        });
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", dataHome); });
         // A folder below a plain file can never be created, whoever runs the test.
         QFile blocker(home + QStringLiteral("/blocker"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        scores::testing::UseScoreFolder(blocker.fileName() + QStringLiteral("/scores"));
-        testsupport::SaveAllTables(*testsupport::LoadedWindow());
+        scores::Places places = testsupport::ScorePlaces();
+        places.shared = blocker.fileName() + QStringLiteral("/scores");
+        testsupport::SaveAllTables(*testsupport::LoadedWindow(places));
 
         QStringList used;
         QDirIterator it(home, {QStringLiteral("br549.txt")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);

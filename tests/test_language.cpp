@@ -108,7 +108,7 @@ constexpr Expected kExpected[] = {
 QMap<QString, QByteArray> ScoreFiles()
 {
     QMap<QString, QByteArray> files;
-    for (int mode = 0; mode < 4; ++mode) {
+    for (const GameMode mode : rankrules::kAllModes) {
         QFile file(testsupport::ScoreFolder() + QLatin1Char('/') + scores::FileName(mode));
         files[scores::FileName(mode)] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
     }
@@ -224,7 +224,7 @@ void LanguageTest::englishAsWritten()
         QCOMPARE(form->mnuNobel->text(), QStringLiteral("No&bel(Inert) Gases"));
         QCOMPARE(c.lblMeltingHeading->text(), QStringLiteral("Melting Point Celcius"));
         QCOMPARE(c.lblNumber->text(), QStringLiteral("Atomic Number"));
-        QCOMPARE(c.NameLabel(1, 1)->text(), QStringLiteral("Name"));
+        QCOMPARE(c.NameLabel(1, GameMode::Common)->text(), QStringLiteral("Name"));
         explore::ShowElement(c, 8);
         QCOMPARE(c.lblName->text(), QStringLiteral("Florine"));
         QCOMPARE(c.lblAtomicMass->text(), QStringLiteral("18.9984032"));
@@ -307,7 +307,7 @@ void LanguageTest::panelInLanguage()
     QCOMPARE(c.lblNumber->text(), QStringLiteral("109"));
     QCOMPARE(QLocale().name(), locale);
     QCOMPARE(form->sbStatusBar->dateText(), QLocale(locale).toString(QDate::currentDate(), QLocale::ShortFormat));
-    QCOMPARE(c.NameLabel(1, 0)->text(), QCoreApplication::translate("Scores", "Name"));
+    QCOMPARE(c.NameLabel(1, GameMode::All)->text(), QCoreApplication::translate("Scores", "Name"));
     // Qt's own texts, the dialogs' buttons, in the language too (Brazilian ones for Portuguese).
     QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
 }
@@ -339,7 +339,7 @@ void LanguageTest::textsFit()
             misfits << state + QStringLiteral(": ") + misfit;
     };
     check(QStringLiteral("start"));
-    game::StartGame(c, 1);
+    game::StartGame(c, GameMode::Common);
     for (int i = 0; i < catalogue::kElementCount; ++i) {
         explore::ShowElement(c, i);
         check(QStringLiteral("game, element %1").arg(i + 1));
@@ -366,7 +366,7 @@ void LanguageTest::scoreFilesWhateverLanguage()
         c.lblMin->setCaption(QStringLiteral("01"));
         c.lblSec->setCaption(QStringLiteral("05"));
         testsupport::Dialogs().answers = {QStringLiteral("Ann")};
-        scores::EnterHighScore(c, form->ScoreRun, 1);
+        scores::EnterHighScore(c, form->ScoreRun, GameMode::Common, form->Dialogs);
         testsupport::SaveAllTables(*form);
         return std::pair(ScoreFiles(), testsupport::Dialogs().titles.last());
     };
@@ -375,29 +375,29 @@ void LanguageTest::scoreFilesWhateverLanguage()
     QCOMPARE(englishTitle, QStringLiteral("High Score"));
     QCOMPARE(germanTitle, QStringLiteral("Bestzeit"));
     QCOMPARE(german, english);
-    QVERIFY(german.value(scores::FileName(1)).startsWith("Ann\r\n01\r\n:05\r\nName\r\n00\r\n:00\r\n"));
+    QVERIFY(german.value(scores::FileName(GameMode::Common)).startsWith("Ann\r\n01\r\n:05\r\nName\r\n00\r\n:00\r\n"));
 
     for (const QString& reader : {QString(), QStringLiteral("fr")}) {
         UseLanguage(reader);
         const auto form = testsupport::LoadedWindow();
         chart::Chart& c = *form->chart;
-        QCOMPARE(c.NameLabel(1, 1)->text(), QStringLiteral("Ann"));
-        QCOMPARE(c.NameLabel(2, 1)->text(), reader.isEmpty() ? QStringLiteral("Name") : QStringLiteral("Nom"));
-        QCOMPARE(explore::ScoreRowName(c, 2, 1), reader.isEmpty() ? QStringLiteral("Rank 2: vacant")
+        QCOMPARE(c.NameLabel(1, GameMode::Common)->text(), QStringLiteral("Ann"));
+        QCOMPARE(c.NameLabel(2, GameMode::Common)->text(), reader.isEmpty() ? QStringLiteral("Name") : QStringLiteral("Nom"));
+        QCOMPARE(explore::ScoreRowName(c, 2, GameMode::Common), reader.isEmpty() ? QStringLiteral("Rank 2: vacant")
                                                                   : QString::fromUtf8("Rang 2\u00a0: libre"));
         // A name entered in French goes in over the vacant rows read from the German files.
         c.lblMin->setCaption(QStringLiteral("02"));
         c.lblSec->setCaption(QStringLiteral("00"));
         testsupport::Dialogs().answers = {QStringLiteral("Nom")};
-        scores::EnterHighScore(c, form->ScoreRun, 1);
+        scores::EnterHighScore(c, form->ScoreRun, GameMode::Common, form->Dialogs);
         testsupport::SaveAllTables(*form);
-        QVERIFY(ScoreFiles().value(scores::FileName(1)).startsWith("Ann\r\n01\r\n:05\r\nNom\r\n02\r\n:00\r\nName\r\n00\r\n:00\r\n"));
-        QCOMPARE(c.NameLabel(2, 1)->text(), QStringLiteral("Nom"));
+        QVERIFY(ScoreFiles().value(scores::FileName(GameMode::Common)).startsWith("Ann\r\n01\r\n:05\r\nNom\r\n02\r\n:00\r\nName\r\n00\r\n:00\r\n"));
+        QCOMPARE(c.NameLabel(2, GameMode::Common)->text(), QStringLiteral("Nom"));
         // Back as the German game left them, for the next reader.
-        QVERIFY(QFile::remove(testsupport::ScoreFolder() + QLatin1Char('/') + scores::FileName(1)));
-        QFile file(testsupport::ScoreFolder() + QLatin1Char('/') + scores::FileName(1));
+        QVERIFY(QFile::remove(testsupport::ScoreFolder() + QLatin1Char('/') + scores::FileName(GameMode::Common)));
+        QFile file(testsupport::ScoreFolder() + QLatin1Char('/') + scores::FileName(GameMode::Common));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(german.value(scores::FileName(1)));
+        file.write(german.value(scores::FileName(GameMode::Common)));
     }
 }
 

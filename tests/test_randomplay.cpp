@@ -34,9 +34,9 @@ public:
     {
         const int pick = Roll(100);
         if (pick < 4) {
-            const int mode = Roll(4);
+            const GameMode mode = rankrules::kAllModes[std::size_t(Roll(4))];
             game::StartGame(*form_.chart, mode);
-            return QStringLiteral("start mode %1").arg(mode);
+            return QStringLiteral("start mode %1").arg(rankrules::ModeNumber(mode));
         }
         if (pick < 30 && Running()) {
             testsupport::DropOn(form_, form_.chart->CurrentElement);
@@ -86,19 +86,19 @@ public:
             return QStringLiteral("%1 ticks").arg(ticks);
         }
         if (Running()) {
-            const int mode = game::ActiveMode(*form_.chart);
+            const GameMode mode = *game::ActiveMode(*form_.chart);
             const QString name = kNames[Roll(int(kNames.size()))];
             testsupport::Dialogs().answers = {name};
             if (name == QLatin1String("Name"))
                 nameTyped_[mode] = true;
             for (int guard = 0; guard < kElementCount && form_.chart->PlacedCount < kElementCount; ++guard)
                 testsupport::DropOn(form_, form_.chart->CurrentElement);
-            return QStringLiteral("complete game of mode %1 as '%2'").arg(mode).arg(name.left(20));
+            return QStringLiteral("complete game of mode %1 as '%2'").arg(rankrules::ModeNumber(mode)).arg(name.left(20));
         }
         return QStringLiteral("nothing");
     }
 
-    bool NameTyped(int mode) const { return nameTyped_[mode]; }
+    bool NameTyped(GameMode mode) const { return nameTyped_[mode]; }
 
 private:
     int Roll(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
@@ -107,11 +107,11 @@ private:
 
     frmMain& form_;
     std::mt19937_64 rng_;
-    bool nameTyped_[4] = {};
+    rankrules::PerMode<bool> nameTyped_{};
 };
 
 // The time of a row as minutes * 100 + seconds, or -1 when its texts are not a time.
-long long RowTime(const frmMain& form, int rank, int mode)
+long long RowTime(const frmMain& form, int rank, GameMode mode)
 {
     const QString minutes = form.chart->MinLabel(rank, mode)->caption();
     const QString seconds = form.chart->SecLabel(rank, mode)->caption();
@@ -123,20 +123,21 @@ long long RowTime(const frmMain& form, int rank, int mode)
 QString Check(const frmMain& form, const Player& player)
 {
     int columns = 0;
-    for (int k = 0; k < 4; ++k) {
+    for (const GameMode k : rankrules::kAllModes) {
         int shown = 0;
         for (int rank = 1; rank <= 9; ++rank)
             shown += form.chart->NameLabel(rank, k)->shown() + form.chart->MinLabel(rank, k)->shown() + form.chart->SecLabel(rank, k)->shown();
         if (shown != 0 && shown != 27)
-            return QStringLiteral("column %1 partly shown").arg(k);
+            return QStringLiteral("column %1 partly shown").arg(rankrules::ModeNumber(k));
         columns += shown == 27;
     }
     if (columns > 1)
         return QStringLiteral("%1 score columns shown").arg(columns);
 
-    const int mode = game::ActiveMode(*form.chart);
+    const std::optional<GameMode> mode = game::ActiveMode(*form.chart);
     if (mode != game::kNoMode && form.chart->PlacedCount < kElementCount) {
-        const catalogue::PictureStore& store = mode >= 2 ? form.chart->frmHold2 : form.chart->frmHold;
+        const bool plain = mode == GameMode::AllPlain || mode == GameMode::CommonPlain;
+        const catalogue::PictureStore& store = plain ? form.chart->frmHold2 : form.chart->frmHold;
         if (store.PendingCount() != kElementCount - form.chart->PlacedCount)
             return QStringLiteral("%1 pending with %2 placed").arg(store.PendingCount()).arg(form.chart->PlacedCount);
         if (!store.Pending(form.chart->CurrentElement))
@@ -147,7 +148,7 @@ QString Check(const frmMain& form, const Player& player)
             return QStringLiteral("clock stopped during a game");
     }
 
-    for (int k = 0; k < 4; ++k) {
+    for (const GameMode k : rankrules::kAllModes) {
         if (player.NameTyped(k)) // a row named "Name" counts as vacant and may be overtaken by any time
             continue;
         long long previous = -1;
@@ -156,9 +157,9 @@ QString Check(const frmMain& form, const Player& player)
                 continue;
             const long long time = RowTime(form, rank, k);
             if (time < 0)
-                return QStringLiteral("table %1 rank %2 holds no time").arg(k).arg(rank);
+                return QStringLiteral("table %1 rank %2 holds no time").arg(rankrules::ModeNumber(k)).arg(rank);
             if (time < previous)
-                return QStringLiteral("table %1 out of order at rank %2").arg(k).arg(rank);
+                return QStringLiteral("table %1 out of order at rank %2").arg(rankrules::ModeNumber(k)).arg(rank);
             previous = time;
         }
     }
@@ -185,9 +186,9 @@ void RandomPlayTest::twentyThousandEvents()
           (unsigned long long)seed);
     testsupport::ResetScores();
     testsupport::Dialogs() = {};
-    platform::testing::SeedRandom(seed);
-    platform::testing::FreezeClockForRandom(true); // draws follow the seed alone
     auto form = testsupport::LoadedWindow();
+    platform::testing::SeedRandom(form->chart->Draws, seed);
+    platform::testing::FreezeClockForRandom(form->chart->Draws, true); // draws follow the seed alone
     Player player(*form, seed);
     QStringList recent;
     for (int n = 0; n < 20000; ++n) {
@@ -199,7 +200,6 @@ void RandomPlayTest::twentyThousandEvents()
             QFAIL(qPrintable(QStringLiteral("seed %1, event %2: %3 after: %4")
                                  .arg(seed).arg(n).arg(fault, recent.join(QStringLiteral(" | ")))));
     }
-    platform::testing::FreezeClockForRandom(false);
     // The run must have reached the parts that matter: finished games and names asked for.
     qInfo("games completed: %d, names asked: %d", int(testsupport::Dialogs().messages.size()),
           int(testsupport::Dialogs().prompts.size()));

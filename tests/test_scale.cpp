@@ -107,7 +107,7 @@ void ScaleTest::chartFitsTheWindow()
     frmMain& f = *form;
     // A common game: the cells outside the common set show their tiles, the holder offers one, and
     // the keyboard's mark stands on an actinide cell.
-    game::StartGame(*f.chart, 1);
+    game::StartGame(*f.chart, GameMode::Common);
     QVERIFY(game::PickUpWithKeys(*f.chart));
     while (catalogue::Element(game::MarkedCell(*f.chart)).row != 9)
         game::MoveMark(*f.chart, game::Direction::Down);

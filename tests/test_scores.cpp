@@ -1,6 +1,5 @@
 // High scores: time values and ranking, name entry, the score files and how they survive damage.
 #include "platform/testing.h"
-#include "scores/testing.h"
 #include "testsupport.h"
 #include "rankingcases.h"
 
@@ -38,7 +37,7 @@ const QRegularExpression kFallbackMessage(QStringLiteral("cannot write the score
 
 const QStringList kInitialColumn(9, QStringLiteral("Name||"));
 
-QStringList Column(const frmMain& form, int mode)
+QStringList Column(const frmMain& form, GameMode mode)
 {
     QStringList texts;
     for (int rank = 1; rank <= 9; ++rank)
@@ -46,7 +45,7 @@ QStringList Column(const frmMain& form, int mode)
                      + QLatin1Char('|') + form.chart->SecLabel(rank, mode)->caption();
     return texts;
 }
-void SetColumn(frmMain& form, int mode, const Table& table)
+void SetColumn(frmMain& form, GameMode mode, const Table& table)
 {
     for (int rank = 1; rank <= 9; ++rank) {
         form.chart->NameLabel(rank, mode)->setCaption(table[rank - 1].name);
@@ -56,7 +55,7 @@ void SetColumn(frmMain& form, int mode, const Table& table)
 }
 
 // A game of the mode that has just been completed in the given time.
-void Finished(frmMain& form, int mode, const QString& minutes, const QString& seconds)
+void Finished(frmMain& form, GameMode mode, const QString& minutes, const QString& seconds)
 {
     game::StartGame(*form.chart, mode);
     form.chart->Timer1->setEnabled(false);
@@ -64,8 +63,8 @@ void Finished(frmMain& form, int mode, const QString& minutes, const QString& se
     form.chart->lblSec->setCaption(seconds);
 }
 
-QString SharedFile(int mode) { return testsupport::ScoreFolder() + QLatin1Char('/') + scores::FileName(mode); }
-QString PerUserFile(int mode)
+QString SharedFile(GameMode mode) { return testsupport::ScoreFolder() + QLatin1Char('/') + scores::FileName(mode); }
+QString PerUserFile(GameMode mode)
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') + scores::FileName(mode);
 }
@@ -122,7 +121,6 @@ class ScoresTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
 
     // Ranking rules without a window.
     void timeValue_data();
@@ -177,21 +175,19 @@ private slots:
     void keptRecordReachesTheSharedTable();
     void lostRecordIsTold_data();
     void lostRecordIsTold();
+
+private:
+    scores::Places places_;             // where each test's windows keep their tables
+    platform::testing::WriteFaults faults_; // what their writes meet
 };
 
 void ScoresTest::init()
 {
     testsupport::ResetScores();
     testsupport::Dialogs() = {};
-    scores::testing::UseScoreFolder(testsupport::ScoreFolder());
-}
-
-void ScoresTest::cleanup()
-{
-    platform::testing::FailWritesBeforeRename(false);
-    platform::testing::FailWritesWith(0);
-    scores::testing::UseScoreFolder(testsupport::ScoreFolder());
-    scores::testing::UseLockWait(scores::kLockWait);
+    places_ = testsupport::ScorePlaces();
+    faults_ = {};
+    places_.faults = &faults_;
 }
 
 void ScoresTest::timeValue_data()
@@ -295,9 +291,9 @@ void ScoresTest::nameEntry()
 {
     QFETCH(QString, answer);
     QFETCH(QString, name);
-    auto form = testsupport::LoadedWindow();
-    SetColumn(*form, 2, T({"Ann|02|:00", "Bob|04|:00"}));
-    Finished(*form, 2, QStringLiteral("03"), QStringLiteral("07"));
+    auto form = testsupport::LoadedWindow(places_);
+    SetColumn(*form, GameMode::AllPlain, T({"Ann|02|:00", "Bob|04|:00"}));
+    Finished(*form, GameMode::AllPlain, QStringLiteral("03"), QStringLiteral("07"));
     testsupport::Dialogs().answers = {answer};
 
     testsupport::EnterHighScore(*form);
@@ -305,11 +301,11 @@ void ScoresTest::nameEntry()
     QCOMPARE(testsupport::Dialogs().prompts, QStringList{QStringLiteral("Enter your name.")});
     QCOMPARE(testsupport::Dialogs().titles, QStringList{QStringLiteral("High Score")});
     const QStringList expected = Texts(T({"Ann|02|:00", name + "|03|:07", "Bob|04|:00"}));
-    QCOMPARE(Column(*form, 2), expected);
-    QCOMPARE(form->chart->NameLabel(2, 2)->textFormat(), Qt::PlainText);
+    QCOMPARE(Column(*form, GameMode::AllPlain), expected);
+    QCOMPARE(form->chart->NameLabel(2, GameMode::AllPlain)->textFormat(), Qt::PlainText);
     // The new row is on disk at once, as the column shows it.
-    auto next = testsupport::LoadedWindow();
-    QCOMPARE(Column(*next, 2), expected);
+    auto next = testsupport::LoadedWindow(places_);
+    QCOMPARE(Column(*next, GameMode::AllPlain), expected);
 }
 
 void ScoresTest::noPlaceAsksNothing()
@@ -317,53 +313,53 @@ void ScoresTest::noPlaceAsksNothing()
     QStringList fast;
     for (int r = 1; r <= 9; ++r)
         fast << QStringLiteral("P%1|00|:0%1").arg(r);
-    auto form = testsupport::LoadedWindow();
-    SetColumn(*form, 0, T(fast));
-    Finished(*form, 0, QStringLiteral("00"), QStringLiteral("10"));
+    auto form = testsupport::LoadedWindow(places_);
+    SetColumn(*form, GameMode::All, T(fast));
+    Finished(*form, GameMode::All, QStringLiteral("00"), QStringLiteral("10"));
 
     testsupport::EnterHighScore(*form);
 
     QCOMPARE(testsupport::Dialogs().prompts, QStringList{});
-    QCOMPARE(Column(*form, 0), Texts(T(fast)));
-    QVERIFY(!QFile::exists(SharedFile(0)));
+    QCOMPARE(Column(*form, GameMode::All), Texts(T(fast)));
+    QVERIFY(!QFile::exists(SharedFile(GameMode::All)));
 }
 
 void ScoresTest::emptyTimesFilledInEveryTable()
 {
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     // Only an empty minutes text is tested; the seconds text is replaced whatever it held.
-    SetColumn(*form, 3, T({"Ann|01|:00", "Bob||:59", "Cy|ab|", "Name||"}));
-    Finished(*form, 0, QStringLiteral("03"), QStringLiteral("07"));
+    SetColumn(*form, GameMode::CommonPlain, T({"Ann|01|:00", "Bob||:59", "Cy|ab|", "Name||"}));
+    Finished(*form, GameMode::All, QStringLiteral("03"), QStringLiteral("07"));
     testsupport::Dialogs().answers = {QStringLiteral("Dee")};
 
     testsupport::EnterHighScore(*form);
 
-    QCOMPARE(Column(*form, 0), Texts(T({"Dee|03|:07"})));
-    QCOMPARE(Column(*form, 1), Texts(T({})));
-    QCOMPARE(Column(*form, 2), Texts(T({})));
-    QCOMPARE(Column(*form, 3), Texts(T({"Ann|01|:00", "Bob|00|:00", "Cy|ab|", "Name|00|:00"})));
+    QCOMPARE(Column(*form, GameMode::All), Texts(T({"Dee|03|:07"})));
+    QCOMPARE(Column(*form, GameMode::Common), Texts(T({})));
+    QCOMPARE(Column(*form, GameMode::AllPlain), Texts(T({})));
+    QCOMPARE(Column(*form, GameMode::CommonPlain), Texts(T({"Ann|01|:00", "Bob|00|:00", "Cy|ab|", "Name|00|:00"})));
 }
 
 void ScoresTest::withoutGameOnlyTimesAreFilled()
 {
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     game::ClearBoard(*form->chart);
     QCOMPARE(game::ActiveMode(*form->chart), game::kNoMode);
 
     testsupport::EnterHighScore(*form);
 
     QCOMPARE(testsupport::Dialogs().prompts, QStringList{});
-    for (int mode = 0; mode < 4; ++mode)
+    for (const GameMode mode : rankrules::kAllModes)
         QCOMPARE(Column(*form, mode), Texts(T({})));
 }
 
 void ScoresTest::veryLongNameKeepsLayoutAndFile()
 {
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     QList<QRect> before;
     for (int rank = 1; rank <= 9; ++rank)
-        before << form->chart->NameLabel(rank, 1)->geometry() << form->chart->MinLabel(rank, 1)->geometry();
-    Finished(*form, 1, QStringLiteral("03"), QStringLiteral("07"));
+        before << form->chart->NameLabel(rank, GameMode::Common)->geometry() << form->chart->MinLabel(rank, GameMode::Common)->geometry();
+    Finished(*form, GameMode::Common, QStringLiteral("03"), QStringLiteral("07"));
     const QString name = QStringLiteral("Bartholomew ").repeated(10000);
     testsupport::Dialogs().answers = {name};
 
@@ -371,13 +367,13 @@ void ScoresTest::veryLongNameKeepsLayoutAndFile()
 
     QList<QRect> after;
     for (int rank = 1; rank <= 9; ++rank)
-        after << form->chart->NameLabel(rank, 1)->geometry() << form->chart->MinLabel(rank, 1)->geometry();
+        after << form->chart->NameLabel(rank, GameMode::Common)->geometry() << form->chart->MinLabel(rank, GameMode::Common)->geometry();
     QCOMPARE(after, before);
-    QVERIFY(!form->chart->NameLabel(1, 1)->wordWrap());
-    const QString shown = form->chart->NameLabel(1, 1)->caption();
+    QVERIFY(!form->chart->NameLabel(1, GameMode::Common)->wordWrap());
+    const QString shown = form->chart->NameLabel(1, GameMode::Common)->caption();
     QCOMPARE(shown, name.left(scores::kMaxLineBytes));
-    auto next = testsupport::LoadedWindow();
-    QCOMPARE(Column(*next, 1), Column(*form, 1));
+    auto next = testsupport::LoadedWindow(places_);
+    QCOMPARE(Column(*next, GameMode::Common), Column(*form, GameMode::Common));
 }
 
 // "Name" marks a vacant row only without a time: a player of that name keeps a rank by time.
@@ -385,25 +381,25 @@ void ScoresTest::playerCalledNameKeepsTheRecord()
 {
     const QStringList games[] = {{"Name", "06", "06"}, {"Ann", "07", "07"}, {"Bob", "50", "00"}};
     for (const QStringList& game : games) {
-        auto form = testsupport::LoadedWindow();
-        Finished(*form, 2, game[1], game[2]);
+        auto form = testsupport::LoadedWindow(places_);
+        Finished(*form, GameMode::AllPlain, game[1], game[2]);
         testsupport::Dialogs().answers = {game[0]};
         testsupport::EnterHighScore(*form);
         testsupport::SaveAllTables(*form);
     }
     QCOMPARE(testsupport::Dialogs().prompts, (QStringList{"Enter your Name.", "Enter your Name.", "Enter your Name."}));
-    auto next = testsupport::LoadedWindow();
-    QCOMPARE(Column(*next, 2), Texts(T({"Name|06|:06", "Ann|07|:07", "Bob|50|:00"})));
+    auto next = testsupport::LoadedWindow(places_);
+    QCOMPARE(Column(*next, GameMode::AllPlain), Texts(T({"Name|06|:06", "Ann|07|:07", "Bob|50|:00"})));
 }
 
 void ScoresTest::firstRunWritesFourVacantFiles()
 {
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     testsupport::SaveAllTables(*form);
     const QByteArray vacant = QByteArray("Name\r\n\r\n\r\n").repeated(9);
     const QStringList names{"br549.txt", "br548.txt", "br547.txt", "br546.txt"};
-    for (int mode = 0; mode < 4; ++mode) {
-        QCOMPARE(scores::FileName(mode), names[mode]);
+    for (const GameMode mode : rankrules::kAllModes) {
+        QCOMPARE(scores::FileName(mode), names[rankrules::ModeNumber(mode)]);
         QCOMPARE(Bytes(SharedFile(mode)), vacant);
     }
     QCOMPARE(QDir(testsupport::ScoreFolder()).entryList(QDir::Files), QStringList(names.rbegin(), names.rend()));
@@ -411,16 +407,16 @@ void ScoresTest::firstRunWritesFourVacantFiles()
 
 void ScoresTest::firstGameFileByteForByte()
 {
-    auto form = testsupport::LoadedWindow();
-    Finished(*form, 1, QStringLiteral("03"), QStringLiteral("07"));
+    auto form = testsupport::LoadedWindow(places_);
+    Finished(*form, GameMode::Common, QStringLiteral("03"), QStringLiteral("07"));
     testsupport::Dialogs().answers = {QStringLiteral("Ann")};
     testsupport::EnterHighScore(*form);
     const QByteArray expected = QByteArray("Ann\r\n03\r\n:07\r\n") + QByteArray("Name\r\n00\r\n:00\r\n").repeated(8);
-    QCOMPARE(Bytes(SharedFile(1)), expected);
+    QCOMPARE(Bytes(SharedFile(GameMode::Common)), expected);
 
     // Saving over whole files keeps no copies of them.
     testsupport::SaveAllTables(*form);
-    QCOMPARE(Bytes(SharedFile(1)), expected);
+    QCOMPARE(Bytes(SharedFile(GameMode::Common)), expected);
     QCOMPARE(QDir(testsupport::ScoreFolder()).entryList(QDir::Files).size(), 4);
 }
 
@@ -445,15 +441,15 @@ void ScoresTest::lineCounts()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, loaded);
-    Write(SharedFile(2), bytes);
-    auto form = testsupport::LoadedWindow();
+    Write(SharedFile(GameMode::AllPlain), bytes);
+    auto form = testsupport::LoadedWindow(places_);
     QStringList expected = kInitialColumn;
     if (loaded) {
         expected.clear();
         for (int r = 1; r <= 9; ++r)
             expected << QStringLiteral("P%1|0%1|:1%1").arg(r);
     }
-    QCOMPARE(Column(*form, 2), expected);
+    QCOMPARE(Column(*form, GameMode::AllPlain), expected);
 }
 
 void ScoresTest::eachRankReadsItsOwnLines()
@@ -461,15 +457,15 @@ void ScoresTest::eachRankReadsItsOwnLines()
     QStringList lines;
     for (int line = 1; line <= 27; ++line)
         lines << QStringLiteral("L%1").arg(line);
-    Write(SharedFile(3), CrLf(lines));
-    auto form = testsupport::LoadedWindow();
-    QCOMPARE(form->chart->SecLabel(7, 3)->caption(), QStringLiteral("L21"));
+    Write(SharedFile(GameMode::CommonPlain), CrLf(lines));
+    auto form = testsupport::LoadedWindow(places_);
+    QCOMPARE(form->chart->SecLabel(7, GameMode::CommonPlain)->caption(), QStringLiteral("L21"));
     for (int rank = 1; rank <= 9; ++rank) {
-        QCOMPARE(form->chart->NameLabel(rank, 3)->caption(), lines[3 * rank - 3]);
-        QCOMPARE(form->chart->MinLabel(rank, 3)->caption(), lines[3 * rank - 2]);
-        QCOMPARE(form->chart->SecLabel(rank, 3)->caption(), lines[3 * rank - 1]);
+        QCOMPARE(form->chart->NameLabel(rank, GameMode::CommonPlain)->caption(), lines[3 * rank - 3]);
+        QCOMPARE(form->chart->MinLabel(rank, GameMode::CommonPlain)->caption(), lines[3 * rank - 2]);
+        QCOMPARE(form->chart->SecLabel(rank, GameMode::CommonPlain)->caption(), lines[3 * rank - 1]);
     }
-    for (int mode = 0; mode < 3; ++mode)
+    for (const GameMode mode : {GameMode::All, GameMode::Common, GameMode::AllPlain})
         QCOMPARE(Column(*form, mode), kInitialColumn);
 }
 
@@ -498,19 +494,19 @@ void ScoresTest::roundTrip()
     QFETCH(QString, name);
     QFETCH(QString, minutes);
     QFETCH(QString, seconds);
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     const Table table = T({"Ann|01|:00", "Bob|02|:00", "Cy|03|:00", "Dee|04|:00"});
     Table edited = table;
     edited[4] = {name, minutes, seconds};
-    for (int mode = 0; mode < 4; ++mode)
-        SetColumn(*form, mode, mode == 3 ? edited : table);
+    for (const GameMode mode : rankrules::kAllModes)
+        SetColumn(*form, mode, mode == GameMode::CommonPlain ? edited : table);
     testsupport::SaveAllTables(*form);
 
-    auto next = testsupport::LoadedWindow();
-    QCOMPARE(Column(*next, 3), Texts(edited));
-    QCOMPARE(Column(*next, 0), Texts(table));
-    QCOMPARE(next->chart->NameLabel(5, 3)->textFormat(), Qt::PlainText);
-    QCOMPARE(next->chart->NameLabel(5, 3)->text(), name);
+    auto next = testsupport::LoadedWindow(places_);
+    QCOMPARE(Column(*next, GameMode::CommonPlain), Texts(edited));
+    QCOMPARE(Column(*next, GameMode::All), Texts(table));
+    QCOMPARE(next->chart->NameLabel(5, GameMode::CommonPlain)->textFormat(), Qt::PlainText);
+    QCOMPARE(next->chart->NameLabel(5, GameMode::CommonPlain)->text(), name);
 }
 
 void ScoresTest::encodings_data()
@@ -539,12 +535,12 @@ void ScoresTest::encodings()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, name);
     QFETCH(QByteArray, written);
-    Write(SharedFile(0), bytes);
-    auto form = testsupport::LoadedWindow();
-    QCOMPARE(form->chart->NameLabel(1, 0)->caption(), name);
-    QCOMPARE(form->chart->MinLabel(9, 0)->caption(), QStringLiteral("00"));
+    Write(SharedFile(GameMode::All), bytes);
+    auto form = testsupport::LoadedWindow(places_);
+    QCOMPARE(form->chart->NameLabel(1, GameMode::All)->caption(), name);
+    QCOMPARE(form->chart->MinLabel(9, GameMode::All)->caption(), QStringLiteral("00"));
     testsupport::SaveAllTables(*form);
-    QCOMPARE(Bytes(SharedFile(0)).split('\r').first(), written);
+    QCOMPARE(Bytes(SharedFile(GameMode::All)).split('\r').first(), written);
 }
 
 void ScoresTest::readingIsBounded_data()
@@ -589,25 +585,25 @@ void ScoresTest::damagedFile()
     QFETCH(bool, readable);
     if (!readable && ::geteuid() == 0)
         QSKIP("every file is readable to root");
-    Write(SharedFile(0), bytes);
+    Write(SharedFile(GameMode::All), bytes);
     if (!readable)
-        QVERIFY(QFile::setPermissions(SharedFile(0), QFileDevice::WriteOwner));
-    for (int mode = 1; mode < 4; ++mode)
-        Write(SharedFile(mode), FileOf(T({QStringLiteral("M%1|0%1|:00").arg(mode)})));
+        QVERIFY(QFile::setPermissions(SharedFile(GameMode::All), QFileDevice::WriteOwner));
+    for (const GameMode mode : {GameMode::Common, GameMode::AllPlain, GameMode::CommonPlain})
+        Write(SharedFile(mode), FileOf(T({QStringLiteral("M%1|0%1|:00").arg(rankrules::ModeNumber(mode))})));
 
     // The later files load whatever the first one holds; the first column keeps its texts.
-    auto form = testsupport::LoadedWindow();
-    QCOMPARE(Column(*form, 0), kInitialColumn);
-    for (int mode = 1; mode < 4; ++mode)
-        QCOMPARE(Column(*form, mode), Texts(T({QStringLiteral("M%1|0%1|:00").arg(mode)})));
+    auto form = testsupport::LoadedWindow(places_);
+    QCOMPARE(Column(*form, GameMode::All), kInitialColumn);
+    for (const GameMode mode : {GameMode::Common, GameMode::AllPlain, GameMode::CommonPlain})
+        QCOMPARE(Column(*form, mode), Texts(T({QStringLiteral("M%1|0%1|:00").arg(rankrules::ModeNumber(mode))})));
 
     // The save keeps the old bytes beside the new file.
-    SetColumn(*form, 0, T({"New|02|:00"}));
+    SetColumn(*form, GameMode::All, T({"New|02|:00"}));
     testsupport::SaveAllTables(*form);
-    QFile::setPermissions(SharedFile(0) + ".bad", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QCOMPARE(Bytes(SharedFile(0) + ".bad"), bytes);
-    QCOMPARE(Bytes(SharedFile(0)), FileOf(T({"New|02|:00"})));
-    QVERIFY(!QFile::exists(SharedFile(1) + ".bad"));
+    QFile::setPermissions(SharedFile(GameMode::All) + ".bad", QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QCOMPARE(Bytes(SharedFile(GameMode::All) + ".bad"), bytes);
+    QCOMPARE(Bytes(SharedFile(GameMode::All)), FileOf(T({"New|02|:00"})));
+    QVERIFY(!QFile::exists(SharedFile(GameMode::Common) + ".bad"));
 }
 
 void ScoresTest::damagedFilesInARow_data()
@@ -626,16 +622,16 @@ void ScoresTest::damagedFilesInARow()
 {
     QFETCH(QStringList, damage);
     for (const QString& line : damage) {
-        Write(SharedFile(1), CrLf({"Ann", line}));
-        auto form = testsupport::LoadedWindow();
+        Write(SharedFile(GameMode::Common), CrLf({"Ann", line}));
+        auto form = testsupport::LoadedWindow(places_);
         testsupport::SaveAllTables(*form);
-        QCOMPARE(Bytes(SharedFile(1)), QByteArray("Name\r\n\r\n\r\n").repeated(9));
+        QCOMPARE(Bytes(SharedFile(GameMode::Common)), QByteArray("Name\r\n\r\n\r\n").repeated(9));
     }
     const int kept = std::min<int>(damage.size(), scores::kDamagedCopies);
     QStringList expected;
     for (int copy = 0; copy < kept; ++copy)
-        expected << scores::FileName(1) + QStringLiteral(".bad") + (copy == 0 ? QString() : QStringLiteral(".%1").arg(copy));
-    QStringList found = QDir(testsupport::ScoreFolder()).entryList({scores::FileName(1) + QStringLiteral(".bad*")}, QDir::Files);
+        expected << scores::FileName(GameMode::Common) + QStringLiteral(".bad") + (copy == 0 ? QString() : QStringLiteral(".%1").arg(copy));
+    QStringList found = QDir(testsupport::ScoreFolder()).entryList({scores::FileName(GameMode::Common) + QStringLiteral(".bad*")}, QDir::Files);
     std::sort(found.begin(), found.end(), [](const QString& a, const QString& b) {
         return a.section(QLatin1Char('.'), 3).toInt() < b.section(QLatin1Char('.'), 3).toInt();
     });
@@ -649,17 +645,17 @@ void ScoresTest::damagedFilesInARow()
 void ScoresTest::interruptedSaveKeepsOldFiles()
 {
     QMap<QString, QByteArray> before;
-    for (int mode = 0; mode < 3; ++mode)
-        Write(SharedFile(mode), FileOf(T({QStringLiteral("M%1|0%1|:00").arg(mode)})));
-    Write(SharedFile(3), "damaged");
-    auto form = testsupport::LoadedWindow();
+    for (const GameMode mode : {GameMode::All, GameMode::Common, GameMode::AllPlain})
+        Write(SharedFile(mode), FileOf(T({QStringLiteral("M%1|0%1|:00").arg(rankrules::ModeNumber(mode))})));
+    Write(SharedFile(GameMode::CommonPlain), "damaged");
+    auto form = testsupport::LoadedWindow(places_);
     // The folder's lock file, made by the load, is there before and after.
     for (const QString& name : QDir(testsupport::ScoreFolder()).entryList(QDir::Files | QDir::Hidden))
         before[name] = Bytes(testsupport::ScoreFolder() + QLatin1Char('/') + name);
 
-    for (int mode = 0; mode < 4; ++mode)
+    for (const GameMode mode : rankrules::kAllModes)
         SetColumn(*form, mode, T({"New|02|:00"}));
-    platform::testing::FailWritesBeforeRename(true);
+    faults_.beforeRename = true;
     // Neither the shared nor the per-user folder takes the files; that is said on standard error.
     QTest::ignoreMessage(QtWarningMsg, kFallbackMessage);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot save the high scores")));
@@ -687,36 +683,36 @@ void ScoresTest::symlinks()
     const QString target = testsupport::TestHome() + QStringLiteral("/target.txt");
     const QByteArray targetBytes = FileOf(T({"Secret|01|:00"}));
     Write(target, targetBytes);
-    QVERIFY(QFile::link(target, SharedFile(0) + linkAt));
+    QVERIFY(QFile::link(target, SharedFile(GameMode::All) + linkAt));
     if (!file.isEmpty())
-        Write(SharedFile(0), file);
+        Write(SharedFile(GameMode::All), file);
 
-    auto form = testsupport::LoadedWindow();
-    QCOMPARE(Column(*form, 0), kInitialColumn);
-    SetColumn(*form, 0, T({"Ann|03|:07"}));
+    auto form = testsupport::LoadedWindow(places_);
+    QCOMPARE(Column(*form, GameMode::All), kInitialColumn);
+    SetColumn(*form, GameMode::All, T({"Ann|03|:07"}));
     testsupport::SaveAllTables(*form);
 
     QCOMPARE(Bytes(target), targetBytes);
-    QVERIFY(!QFileInfo(SharedFile(0)).isSymLink());
-    QCOMPARE(Bytes(SharedFile(0)), FileOf(T({"Ann|03|:07"})));
+    QVERIFY(!QFileInfo(SharedFile(GameMode::All)).isSymLink());
+    QCOMPARE(Bytes(SharedFile(GameMode::All)), FileOf(T({"Ann|03|:07"})));
     if (file.isEmpty()) {
-        QVERIFY(!QFile::exists(SharedFile(0) + ".bad"));
+        QVERIFY(!QFile::exists(SharedFile(GameMode::All) + ".bad"));
     } else {
-        QVERIFY(!QFileInfo(SharedFile(0) + ".bad").isSymLink());
-        QCOMPARE(Bytes(SharedFile(0) + ".bad"), file);
+        QVERIFY(!QFileInfo(SharedFile(GameMode::All) + ".bad").isSymLink());
+        QCOMPARE(Bytes(SharedFile(GameMode::All) + ".bad"), file);
     }
 }
 
 void ScoresTest::recordSurvivesRunWithoutUnload()
 {
-    auto form = testsupport::LoadedWindow();
-    Finished(*form, 3, QStringLiteral("05"), QStringLiteral("00"));
+    auto form = testsupport::LoadedWindow(places_);
+    Finished(*form, GameMode::CommonPlain, QStringLiteral("05"), QStringLiteral("00"));
     testsupport::Dialogs().answers = {QStringLiteral("Ann")};
     testsupport::EnterHighScore(*form);
     form.reset(); // the run ends here: no unload, no save at exit
 
-    auto next = testsupport::LoadedWindow();
-    QCOMPARE(Column(*next, 3), Texts(T({"Ann|05|:00"})));
+    auto next = testsupport::LoadedWindow(places_);
+    QCOMPARE(Column(*next, GameMode::CommonPlain), Texts(T({"Ann|05|:00"})));
 }
 
 void ScoresTest::unwritableSharedFolderFallsBackToPerUserFolder()
@@ -725,30 +721,30 @@ void ScoresTest::unwritableSharedFolderFallsBackToPerUserFolder()
     const QString blocker = testsupport::TestHome() + QStringLiteral("/blocker");
     Write(blocker, "not a folder");
     const QString shared = blocker + QStringLiteral("/scores");
-    scores::testing::UseScoreFolder(shared);
+    places_.shared = shared;
     QTest::failOnWarning(kFallbackMessage); // beyond the one expected below
 
     QTest::ignoreMessage(QtWarningMsg, kFallbackMessage);
-    auto form = testsupport::LoadedWindow();
-    Finished(*form, 1, QStringLiteral("03"), QStringLiteral("07"));
+    auto form = testsupport::LoadedWindow(places_);
+    Finished(*form, GameMode::Common, QStringLiteral("03"), QStringLiteral("07"));
     testsupport::Dialogs().answers = {QStringLiteral("Ann")};
     testsupport::EnterHighScore(*form);
     testsupport::SaveAllTables(*form);
     const QByteArray expected = FileOf(T({"Ann|03|:07"}));
-    QCOMPARE(Bytes(PerUserFile(1)), expected);
-    QVERIFY(QFile::exists(PerUserFile(0)));
+    QCOMPARE(Bytes(PerUserFile(GameMode::Common)), expected);
+    QVERIFY(QFile::exists(PerUserFile(GameMode::All)));
 
     // The next run reads the per-user files back, and says so once again.
     QTest::ignoreMessage(QtWarningMsg, kFallbackMessage);
-    auto next = testsupport::LoadedWindow();
-    QCOMPARE(Column(*next, 1), Texts(T({"Ann|03|:07"})));
+    auto next = testsupport::LoadedWindow(places_);
+    QCOMPARE(Column(*next, GameMode::Common), Texts(T({"Ann|03|:07"})));
 
     // Once the shared folder can be made, its missing files are read from the per-user folder
     // and the tables move there.
     QVERIFY(QFile::remove(blocker));
-    scores::testing::UseScoreFolder(shared);
-    auto moved = testsupport::LoadedWindow();
-    QCOMPARE(Column(*moved, 1), Texts(T({"Ann|03|:07"})));
+    places_.shared = shared;
+    auto moved = testsupport::LoadedWindow(places_);
+    QCOMPARE(Column(*moved, GameMode::Common), Texts(T({"Ann|03|:07"})));
     testsupport::SaveAllTables(*moved);
     QCOMPARE(Bytes(shared + QStringLiteral("/br548.txt")), expected);
 }
@@ -756,10 +752,10 @@ void ScoresTest::unwritableSharedFolderFallsBackToPerUserFolder()
 void ScoresTest::missingSharedFolderIsCreated()
 {
     const QString shared = testsupport::ScoreFolder() + QStringLiteral("/games/velmor08");
-    scores::testing::UseScoreFolder(shared);
+    places_.shared = shared;
     QTest::failOnWarning(kFallbackMessage);
     const mode_t umaskWas = ::umask(022);
-    auto form = testsupport::LoadedWindow();
+    auto form = testsupport::LoadedWindow(places_);
     ::umask(umaskWas);
     QVERIFY(QFileInfo(shared).isDir());
     // Open to every player whatever the umask, as the package makes it; the folder above it as
@@ -772,12 +768,12 @@ void ScoresTest::missingSharedFolderIsCreated()
     QCOMPARE(mode(QFileInfo(shared).path()), 0755);
     testsupport::SaveAllTables(*form);
     QCOMPARE(QDir(shared).entryList(QDir::Files).size(), 4);
-    QVERIFY(!QFile::exists(PerUserFile(0)));
+    QVERIFY(!QFile::exists(PerUserFile(GameMode::All)));
 
     // A folder that exists keeps the mode an administrator gave it.
     form.reset();
     QVERIFY(::chmod(QFile::encodeName(shared).constData(), 0775) == 0);
-    form = testsupport::LoadedWindow();
+    form = testsupport::LoadedWindow(places_);
     testsupport::SaveAllTables(*form);
     QCOMPARE(mode(shared), 0775);
 }
@@ -827,37 +823,37 @@ void ScoresTest::merge()
 // closed last; neither record is lost, and a table it did not change is left as the other wrote it.
 void ScoresTest::gameOpenedEarlierKeepsTheOtherGamesRecord()
 {
-    Write(SharedFile(0), FileOf(T({"Old|05|:00"})));
-    auto first = testsupport::LoadedWindow();
-    auto second = testsupport::LoadedWindow();
+    Write(SharedFile(GameMode::All), FileOf(T({"Old|05|:00"})));
+    auto first = testsupport::LoadedWindow(places_);
+    auto second = testsupport::LoadedWindow(places_);
 
-    Finished(*second, 1, QStringLiteral("03"), QStringLiteral("00"));
+    Finished(*second, GameMode::Common, QStringLiteral("03"), QStringLiteral("00"));
     testsupport::Dialogs().answers = {QStringLiteral("Bea")};
     testsupport::EnterHighScore(*second);
     // The other game also puts a new row into the mode-0 file.
-    Write(SharedFile(0), FileOf(T({"Old|05|:00", "Other|06|:00"})));
+    Write(SharedFile(GameMode::All), FileOf(T({"Old|05|:00", "Other|06|:00"})));
     testsupport::SaveAllTables(*second);
 
     // The first game sees the record when it ranks its own time, and asks accordingly.
-    Finished(*first, 1, QStringLiteral("02"), QStringLiteral("00"));
+    Finished(*first, GameMode::Common, QStringLiteral("02"), QStringLiteral("00"));
     testsupport::Dialogs().answers = {QStringLiteral("Al")};
     testsupport::EnterHighScore(*first);
     QCOMPARE(testsupport::Dialogs().prompts, (QStringList{"Enter your Name.", "Enter your name."}));
-    QCOMPARE(Column(*first, 1), Texts(T({"Al|02|:00", "Bea|03|:00"})));
+    QCOMPARE(Column(*first, GameMode::Common), Texts(T({"Al|02|:00", "Bea|03|:00"})));
     testsupport::SaveAllTables(*first);
-    QCOMPARE(Bytes(SharedFile(1)), FileOf(T({"Al|02|:00", "Bea|03|:00"})));
-    QCOMPARE(Bytes(SharedFile(0)), FileOf(T({"Old|05|:00", "Other|06|:00"})));
+    QCOMPARE(Bytes(SharedFile(GameMode::Common)), FileOf(T({"Al|02|:00", "Bea|03|:00"})));
+    QCOMPARE(Bytes(SharedFile(GameMode::All)), FileOf(T({"Old|05|:00", "Other|06|:00"})));
 
     // The second game, closed again later, has nothing new to write.
     testsupport::SaveAllTables(*second);
-    QCOMPARE(Bytes(SharedFile(1)), FileOf(T({"Al|02|:00", "Bea|03|:00"})));
+    QCOMPARE(Bytes(SharedFile(GameMode::Common)), FileOf(T({"Al|02|:00", "Bea|03|:00"})));
 }
 
 void ScoresTest::lockedFolderKeepsTheRecordInThePerUserFolder()
 {
-    scores::testing::UseLockWait(std::chrono::milliseconds(200));
-    auto form = testsupport::LoadedWindow();
-    Finished(*form, 1, QStringLiteral("03"), QStringLiteral("07"));
+    places_.lockWait = std::chrono::milliseconds(200);
+    auto form = testsupport::LoadedWindow(places_);
+    Finished(*form, GameMode::Common, QStringLiteral("03"), QStringLiteral("07"));
     testsupport::Dialogs().answers = {QStringLiteral("Ann")};
     const QByteArray expected = FileOf(T({"Ann|03|:07"}));
     {
@@ -865,47 +861,47 @@ void ScoresTest::lockedFolderKeepsTheRecordInThePerUserFolder()
         QVERIFY(otherGame.held());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("another game kept the score folder .* locked")));
         testsupport::EnterHighScore(*form);
-        QCOMPARE(Bytes(PerUserFile(1)), expected);
-        QVERIFY(!QFile::exists(SharedFile(1)));
+        QCOMPARE(Bytes(PerUserFile(GameMode::Common)), expected);
+        QVERIFY(!QFile::exists(SharedFile(GameMode::Common)));
     }
     // Once the lock is free, the exit brings the record to the shared folder.
     testsupport::SaveAllTables(*form);
-    QCOMPARE(Bytes(SharedFile(1)), expected);
+    QCOMPARE(Bytes(SharedFile(GameMode::Common)), expected);
 }
 
 void ScoresTest::scoreFileThatIsAFolderIsNamed()
 {
-    QVERIFY(QDir().mkpath(SharedFile(1)));
+    QVERIFY(QDir().mkpath(SharedFile(GameMode::Common)));
     QTest::failOnWarning(kFallbackMessage);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("velmor08: %1 is not a plain file; keeping its high scores in ")
-                                                              .arg(QRegularExpression::escape(SharedFile(1)))));
-    auto form = testsupport::LoadedWindow();
-    Finished(*form, 1, QStringLiteral("03"), QStringLiteral("07"));
+                                                              .arg(QRegularExpression::escape(SharedFile(GameMode::Common)))));
+    auto form = testsupport::LoadedWindow(places_);
+    Finished(*form, GameMode::Common, QStringLiteral("03"), QStringLiteral("07"));
     testsupport::Dialogs().answers = {QStringLiteral("Ann")};
     testsupport::EnterHighScore(*form);
-    QCOMPARE(Bytes(PerUserFile(1)), FileOf(T({"Ann|03|:07"})));
+    QCOMPARE(Bytes(PerUserFile(GameMode::Common)), FileOf(T({"Ann|03|:07"})));
     testsupport::SaveAllTables(*form);
-    QVERIFY(QFileInfo(SharedFile(1)).isDir());
-    QCOMPARE(Bytes(SharedFile(0)), FileOf(T({})));
+    QVERIFY(QFileInfo(SharedFile(GameMode::Common)).isDir());
+    QCOMPARE(Bytes(SharedFile(GameMode::All)), FileOf(T({})));
 }
 
 // A damaged table whose copy names are all taken by folders: the record is kept per user, and what
 // is said names that cause, not an unwritable folder.
 void ScoresTest::foldersAtEveryCopyNameAreNamed()
 {
-    Write(SharedFile(1), "damaged\r\n");
+    Write(SharedFile(GameMode::Common), "damaged\r\n");
     for (int copy = 0; copy < scores::kDamagedCopies; ++copy)
-        QVERIFY(QDir().mkpath(QString::fromStdString(rankrules::DamagedCopyName(SharedFile(1).toStdString(), copy))));
+        QVERIFY(QDir().mkpath(QString::fromStdString(rankrules::DamagedCopyName(SharedFile(GameMode::Common).toStdString(), copy))));
     QTest::failOnWarning(kFallbackMessage);
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("velmor08: %1 is damaged, and a folder stands where its copy is to be kept; ")
-                                                .arg(QRegularExpression::escape(SharedFile(1)))));
-    auto form = testsupport::LoadedWindow();
-    Finished(*form, 1, QStringLiteral("03"), QStringLiteral("07"));
+                                                .arg(QRegularExpression::escape(SharedFile(GameMode::Common)))));
+    auto form = testsupport::LoadedWindow(places_);
+    Finished(*form, GameMode::Common, QStringLiteral("03"), QStringLiteral("07"));
     testsupport::Dialogs().answers = {QStringLiteral("Ann")};
     testsupport::EnterHighScore(*form);
-    QCOMPARE(Bytes(PerUserFile(1)), FileOf(T({"Ann|03|:07"})));
-    QCOMPARE(Bytes(SharedFile(1)), QByteArray("damaged\r\n"));
+    QCOMPARE(Bytes(PerUserFile(GameMode::Common)), FileOf(T({"Ann|03|:07"})));
+    QCOMPARE(Bytes(SharedFile(GameMode::Common)), QByteArray("damaged\r\n"));
     QCOMPARE(testsupport::Dialogs().messages, QStringList{});
 }
 
@@ -926,7 +922,7 @@ void ScoresTest::keptRecordReachesTheSharedTable_data()
 void ScoresTest::keptRecordReachesTheSharedTable()
 {
     QFETCH(OutOfReach, cause);
-    scores::testing::UseLockWait(std::chrono::milliseconds(200));
+    places_.lockWait = std::chrono::milliseconds(200);
     const QString shared = testsupport::ScoreFolder();
     const QByteArray alice = FileOf(T({"Alice|01|:07"}));
     std::unique_ptr<platform::FolderLock> otherGame;
@@ -934,30 +930,30 @@ void ScoresTest::keptRecordReachesTheSharedTable()
         QDir(shared).removeRecursively();
         Write(shared, "not a folder");
     } else {
-        Write(SharedFile(1), alice);
+        Write(SharedFile(GameMode::Common), alice);
     }
     if (cause == OutOfReach::DiskFull)
-        platform::testing::FailWritesWith(ENOSPC, shared);
+        faults_ = {false, ENOSPC, shared};
     if (cause == OutOfReach::Busy || cause == OutOfReach::BusyAtNextStart)
         otherGame = std::make_unique<platform::FolderLock>(shared, std::chrono::milliseconds(0));
 
     {
-        auto form = testsupport::LoadedWindow();
-        Finished(*form, 1, QStringLiteral("02"), QStringLiteral("00"));
+        auto form = testsupport::LoadedWindow(places_);
+        Finished(*form, GameMode::Common, QStringLiteral("02"), QStringLiteral("00"));
         testsupport::Dialogs().answers = {QStringLiteral("Bob")};
         testsupport::EnterHighScore(*form);
         testsupport::SaveAllTables(*form); // the run's end, with the folder still out of reach
     }
-    QVERIFY(Bytes(PerUserFile(1)).contains("Bob\r\n02\r\n:00\r\n"));
-    QVERIFY(!Bytes(SharedFile(1)).contains("Bob"));
+    QVERIFY(Bytes(PerUserFile(GameMode::Common)).contains("Bob\r\n02\r\n:00\r\n"));
+    QVERIFY(!Bytes(SharedFile(GameMode::Common)).contains("Bob"));
     QCOMPARE(testsupport::Dialogs().messages, QStringList{}); // the record is kept, only elsewhere
 
     // The folder comes within reach again, with Alice's record in it.
-    platform::testing::FailWritesWith(0);
+    faults_ = {};
     if (cause == OutOfReach::NotWritable) {
         QVERIFY(QFile::remove(shared));
         QVERIFY(QDir().mkpath(shared));
-        Write(SharedFile(1), alice);
+        Write(SharedFile(GameMode::Common), alice);
     }
     if (cause != OutOfReach::BusyAtNextStart)
         otherGame.reset();
@@ -965,26 +961,26 @@ void ScoresTest::keptRecordReachesTheSharedTable()
     const QStringList names{"Cy", "Dee"};
     const QStringList minutes{"08", "09"};
     for (int run = 0; run < 2; ++run) {
-        auto form = testsupport::LoadedWindow();
+        auto form = testsupport::LoadedWindow(places_);
         if (run == 0 && cause != OutOfReach::BusyAtNextStart) { // brought at the start
-            QCOMPARE(Bytes(SharedFile(1)), FileOf(T({"Alice|01|:07", "Bob|02|:00"})));
-            QCOMPARE(Column(*form, 1), withBob);
+            QCOMPARE(Bytes(SharedFile(GameMode::Common)), FileOf(T({"Alice|01|:07", "Bob|02|:00"})));
+            QCOMPARE(Column(*form, GameMode::Common), withBob);
         }
         otherGame.reset(); // free by the time of the save
-        Finished(*form, 1, minutes[run], QStringLiteral("00"));
+        Finished(*form, GameMode::Common, minutes[run], QStringLiteral("00"));
         testsupport::Dialogs().answers = {names[run]};
         testsupport::EnterHighScore(*form);
         testsupport::SaveAllTables(*form);
     }
     // Ranked 2nd, between Alice's faster and the later slower records: not twice, not lost.
-    QCOMPARE(Bytes(SharedFile(1)), FileOf(T({"Alice|01|:07", "Bob|02|:00", "Cy|08|:00", "Dee|09|:00"})));
+    QCOMPARE(Bytes(SharedFile(GameMode::Common)), FileOf(T({"Alice|01|:07", "Bob|02|:00", "Cy|08|:00", "Dee|09|:00"})));
     QCOMPARE(testsupport::Dialogs().prompts,
              (QStringList{"Enter your Name.", "Enter your Name.", "Enter your Name."}));
     // No longer carried per user: neither listed as kept for the shared folder nor in the table.
-    QVERIFY(!QFile::exists(PerUserFile(1) + QStringLiteral(".pending")));
-    QVERIFY(!Bytes(PerUserFile(1)).contains("Bob"));
-    auto next = testsupport::LoadedWindow();
-    QCOMPARE(Column(*next, 1), Texts(T({"Alice|01|:07", "Bob|02|:00", "Cy|08|:00", "Dee|09|:00"})));
+    QVERIFY(!QFile::exists(PerUserFile(GameMode::Common) + QStringLiteral(".pending")));
+    QVERIFY(!Bytes(PerUserFile(GameMode::Common)).contains("Bob"));
+    auto next = testsupport::LoadedWindow(places_);
+    QCOMPARE(Column(*next, GameMode::Common), Texts(T({"Alice|01|:07", "Bob|02|:00", "Cy|08|:00", "Dee|09|:00"})));
 }
 
 void ScoresTest::lostRecordIsTold_data()
@@ -1008,26 +1004,26 @@ void ScoresTest::lostRecordIsTold()
     QFETCH(QString, perUser);
     QFETCH(QStringList, said);
     QFETCH(QStringList, notSaid);
-    scores::testing::UseLockWait(std::chrono::milliseconds(200));
+    places_.lockWait = std::chrono::milliseconds(200);
     std::unique_ptr<platform::FolderLock> otherGame;
     if (shared == QLatin1String("busy"))
         otherGame = std::make_unique<platform::FolderLock>(testsupport::ScoreFolder(), std::chrono::milliseconds(0));
     if (shared == QLatin1String("full"))
-        platform::testing::FailWritesWith(ENOSPC); // the one disk both folders are on
+        faults_.error = ENOSPC; // the one disk both folders are on
     if (perUser == QLatin1String("full"))
-        platform::testing::FailWritesWith(ENOSPC, shared == QLatin1String("full") ? QString() : PerUserFolder());
+        faults_ = {false, ENOSPC, shared == QLatin1String("full") ? QString() : PerUserFolder()};
     if (shared == QLatin1String("unwritable")) {
         const QString blocker = testsupport::TestHome() + QStringLiteral("/blocker");
         QDir(blocker).removeRecursively(); // left as a folder by the test that frees it
         Write(blocker, "not a folder");
-        scores::testing::UseScoreFolder(blocker + QStringLiteral("/scores"));
+        places_.shared = blocker + QStringLiteral("/scores");
     }
     if (perUser == QLatin1String("unwritable")) {
         QVERIFY(QDir().mkpath(QFileInfo(PerUserFolder()).path()));
         Write(PerUserFolder(), "not a folder");
     }
-    auto form = testsupport::LoadedWindow();
-    Finished(*form, 1, QStringLiteral("03"), QStringLiteral("07"));
+    auto form = testsupport::LoadedWindow(places_);
+    Finished(*form, GameMode::Common, QStringLiteral("03"), QStringLiteral("07"));
     testsupport::Dialogs().answers = {QStringLiteral("Ann")};
     testsupport::EnterHighScore(*form);
     QCOMPARE(testsupport::Dialogs().messages.size(), 1);
@@ -1038,7 +1034,7 @@ void ScoresTest::lostRecordIsTold()
     for (const QString& cause : notSaid)
         QVERIFY2(!message.contains(cause), qPrintable(message));
     // The row is still shown; the close, which cannot save it either, says nothing more.
-    QCOMPARE(Column(*form, 1), Texts(T({"Ann|03|:07"})));
+    QCOMPARE(Column(*form, GameMode::Common), Texts(T({"Ann|03|:07"})));
     testsupport::SaveAllTables(*form);
     QCOMPARE(testsupport::Dialogs().messages.size(), 1);
     QFile::remove(testsupport::TestHome() + QStringLiteral("/blocker"));

@@ -154,7 +154,7 @@ void ShellTest::boardHolderAndBlankPicture()
     QVERIFY(!form->chart->Image2->shown());
     QVERIFY(form->chart->Image2->picture().isNull());
     // The holder takes the size of its tile plus the border.
-    game::StartGame(*form->chart, 0);
+    game::StartGame(*form->chart, GameMode::All);
     QCOMPARE(form->chart->imgHolder->size(), form->chart->imgHolder->picture().deviceIndependentSize().toSize() + QSize(4, 4));
     // Every cell's inside is exactly its own tile.
     for (int i = 0; i < catalogue::kElementCount; ++i)
@@ -166,7 +166,7 @@ void ShellTest::boardHolderAndBlankPicture()
 
 void ShellTest::designSizeShowsEveryControlWhole()
 {
-    frmMain form; // as created, before the load applies a placement
+    frmMain form(testsupport::ScorePlaces()); // as created, before the load applies a placement
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.chart->Surface->width(), 795);
@@ -183,7 +183,7 @@ void ShellTest::scoreColumnsShareTheirRectangles()
     auto form = testsupport::LoadedWindow();
     for (int rank = 1; rank <= 9; ++rank) {
         const int top = (120 + 480 * (rank - 1)) / 15;
-        for (int k = 0; k < 4; ++k) {
+        for (const GameMode k : rankrules::kAllModes) {
             QCOMPARE(form->chart->NameLabel(rank, k)->geometry(), QRect(608, top, 113, 25));
             QCOMPARE(form->chart->MinLabel(rank, k)->geometry(), QRect(728, top, 25, 25));
             QCOMPARE(form->chart->SecLabel(rank, k)->geometry(), QRect(752, top, 25, 25));
@@ -194,9 +194,9 @@ void ShellTest::scoreColumnsShareTheirRectangles()
             QVERIFY(!form->chart->NameLabel(rank, k)->shown());
         }
     }
-    QCOMPARE(form->chart->lblFirstName[2], form->chart->NameLabel(1, 2));
-    QCOMPARE(form->chart->lblSeventhSec[1], form->chart->SecLabel(7, 1));
-    QCOMPARE(form->chart->lblNinthMin[3], form->chart->MinLabel(9, 3));
+    QCOMPARE(form->chart->lblFirstName[2], form->chart->NameLabel(1, GameMode::AllPlain));
+    QCOMPARE(form->chart->lblSeventhSec[1], form->chart->SecLabel(7, GameMode::Common));
+    QCOMPARE(form->chart->lblNinthMin[3], form->chart->MinLabel(9, GameMode::CommonPlain));
 }
 
 void ShellTest::menus()
@@ -239,7 +239,7 @@ void ShellTest::unavailableItemsCannotBeChosen()
         QVERIFY(!form->chart->lblAlkali->shown() && !form->chart->lblActinide->shown());
     }
     form->mnuPlayCommon->trigger();
-    QCOMPARE(game::ActiveMode(*form->chart), 1);
+    QCOMPARE(game::ActiveMode(*form->chart), GameMode::Common);
 }
 
 void ShellTest::statusBarFollowsTheWindowAndNothingElseMoves()
@@ -332,7 +332,7 @@ void ShellTest::unloadSavesThePlacement()
     auto form = testsupport::LoadedWindow();
     form->move(20, 30);
     form->resize(700, 500);
-    game::StartGame(*form->chart, 1); // a game in progress is dropped without a word
+    game::StartGame(*form->chart, GameMode::Common); // a game in progress is dropped without a word
     shell::MainUnload(*form);
     QCOMPARE(Setting("MainLeft"), QStringLiteral("300"));
     QCOMPARE(Setting("MainTop"), QStringLiteral("450"));
@@ -443,7 +443,7 @@ void ShellTest::startUpOrder()
             for (QWidget* w : QApplication::topLevelWidgets())
                 splashUpDuringLoad |= qobject_cast<frmSplash*>(w) && w->isVisible();
     };
-    auto form = shell::StartUp(observe);
+    auto form = testsupport::StartedWindow(observe);
     QCOMPARE(steps, (QStringList{"splash-painted", "load-begin", "load-end", "splash-closed", "main-shown"}));
     QVERIFY(splashUpDuringLoad);
     QVERIFY(form->isVisible());

@@ -6,7 +6,6 @@
 #include "scores/highscores.h"
 #include "scores/kept.h"
 #include "scores/scorefile.h"
-#include "scores/testing.h"
 #include "shell/frmMain.h"
 #include "testsupport.h"
 
@@ -72,7 +71,7 @@ void LayOut(const Table& table = T({}))
 {
     QDir(kFolder).removeRecursively();
     QVERIFY(QDir().mkpath(kFolder));
-    for (int mode = 0; mode < scores::kModes; ++mode) {
+    for (const GameMode mode : rankrules::kAllModes) {
         const QByteArray name = scores::FileName(mode).toUtf8();
         QVERIFY(Write(In(name), FileOf(table)));
         QVERIFY(Write(In("." + name + ".spare"), {}));
@@ -291,25 +290,20 @@ class Game {
 public:
     explicit Game(bool throughWriter)
     {
-        scores::testing::UseScoreFolder(kFolder);
-        scores::testing::UseLockWait(std::chrono::milliseconds(200));
+        places_.shared = kFolder;
+        places_.lockWait = std::chrono::milliseconds(200);
         if (throughWriter) {
-            writer_ = dir_.filePath(QStringLiteral("velmor08-score-writer"));
-            QFile::copy(QString::fromUtf8(kWriter), writer_);
-            ::chmod(QFile::encodeName(writer_).constData(), 02755);
+            places_.writer = dir_.filePath(QStringLiteral("velmor08-score-writer"));
+            QFile::copy(QString::fromUtf8(kWriter), places_.writer);
+            ::chmod(QFile::encodeName(places_.writer).constData(), 02755);
         }
-        scores::testing::UseWriter(writer_);
     }
-    ~Game()
-    {
-        scores::testing::UseScoreFolder(testsupport::ScoreFolder());
-        scores::testing::UseLockWait(scores::kLockWait);
-        scores::testing::UseWriter({});
-    }
+    // A game window loaded in these places.
+    std::unique_ptr<frmMain> Window() const { return testsupport::LoadedWindow(places_); }
     // Plays the mode to the end in the time, and answers the name box with the name.
     static void Play(frmMain& form, const QString& name, const QString& minutes)
     {
-        game::StartGame(*form.chart, 1);
+        game::StartGame(*form.chart, GameMode::Common);
         form.chart->Timer1->setEnabled(false);
         form.chart->lblMin->setCaption(minutes);
         form.chart->lblSec->setCaption(QStringLiteral("00"));
@@ -319,7 +313,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    QString writer_;
+    scores::Places places_ = testsupport::ScorePlaces();
 };
 
 void WriterTest::gameEntersThroughTheWriter_data()
@@ -354,9 +348,9 @@ void WriterTest::gameEntersThroughTheWriter()
     if (!said.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(said));
     {
-        auto form = testsupport::LoadedWindow();
+        auto form = through.Window();
         Game::Play(*form, QStringLiteral("Ann"), QStringLiteral("03"));
-        QCOMPARE(form->chart->NameLabel(1, 1)->caption(), QStringLiteral("Ann"));
+        QCOMPARE(form->chart->NameLabel(1, GameMode::Common)->caption(), QStringLiteral("Ann"));
         testsupport::SaveAllTables(*form);
     }
     QCOMPARE(testsupport::Dialogs().messages, QStringList{}); // kept, only elsewhere
@@ -372,7 +366,7 @@ void WriterTest::gameEntersThroughTheWriter()
     // Set up again, the next game brings the record at its start.
     otherGame.reset();
     LayOut();
-    auto next = testsupport::LoadedWindow();
+    auto next = through.Window();
     QVERIFY(entered());
     QVERIFY(!QFile::exists(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/br548.txt.pending"));
 }
@@ -396,12 +390,12 @@ void WriterTest::twoEqualKeptRecordsBothArrive()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("another game kept the score folder .* locked")));
     {
         const platform::FolderLock otherGame(kFolder, std::chrono::milliseconds(0));
-        auto form = testsupport::LoadedWindow();
+        auto form = game.Window();
         Game::Play(*form, QStringLiteral("Bob"), QStringLiteral("02"));
         Game::Play(*form, QStringLiteral("Bob"), QStringLiteral("02"));
         QCOMPARE(scores::ReadKeptFile(perUser + "/br548.txt.pending").size(), 2);
     }
-    auto next = testsupport::LoadedWindow();
+    auto next = game.Window();
     QCOMPARE(testsupport::FileBytes(In(kTable)), FileOf(T({"Alice|01|:07", "Bob|02|:00", "Bob|02|:00"})));
     QVERIFY(!QFile::exists(perUser + "/br548.txt.pending"));
     next.reset();
@@ -411,7 +405,7 @@ void WriterTest::twoEqualKeptRecordsBothArrive()
     const scores::Row cy = rankingcases::R(QStringLiteral("Cy|03|:00"));
     QVERIFY(Write(In(kTable), FileOf(T({"Alice|01|:07", "Bob|02|:00", "Bob|02|:00", "Cy|03|:00"}))));
     QVERIFY(scores::WriteKeptFile(perUser + "/br548.txt.pending", {{cy, QStringLiteral("a1"), 0}, {cy, QStringLiteral("b2"), -1}}));
-    auto last = testsupport::LoadedWindow();
+    auto last = game.Window();
     QCOMPARE(testsupport::FileBytes(In(kTable)), FileOf(T({"Alice|01|:07", "Bob|02|:00", "Bob|02|:00", "Cy|03|:00", "Cy|03|:00"})));
 }
 

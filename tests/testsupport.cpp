@@ -5,7 +5,6 @@
 #include "platform/dragdrop.h"
 #include "platform/testing.h"
 #include "scores/highscores.h"
-#include "scores/testing.h"
 #include "shell/frmMain.h"
 #include "shell/lifecycle.h"
 #include "shell/wiring.h"
@@ -16,6 +15,15 @@
 #include <QFile>
 #include <QMimeData>
 #include <QSettings>
+
+char* rankrules::toString(GameMode mode)
+{
+    constexpr const char* kNames[] = {"GameMode::All", "GameMode::Common", "GameMode::AllPlain", "GameMode::CommonPlain"};
+    static_assert(std::size(kNames) == std::size(kGameModes));
+    return qstrdup(kNames[ModeIndex(mode)]);
+}
+
+char* rankrules::toString(const std::optional<GameMode>& mode) { return mode ? toString(*mode) : qstrdup("no game"); }
 
 namespace testsupport {
 namespace {
@@ -56,7 +64,6 @@ int Prepare(int, char**)
     qputenv("XDG_CACHE_HOME", (g_homePath + QStringLiteral("/cache")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", g_homePath.toLocal8Bit());
     QDir().mkpath(ScoreFolder());
-    scores::testing::UseScoreFolder(ScoreFolder());
     // English, whatever the machine's locale, unless the test asks for a language; the program's
     // translations come from the build folder.
     const QByteArray language = qgetenv("VELMOR08_TEST_LANGUAGE");
@@ -76,12 +83,29 @@ QProcessEnvironment ChildEnvironment()
     return environment;
 }
 
-std::unique_ptr<frmMain> LoadedWindow()
+scores::Places ScorePlaces()
+{
+    platform::PrepareApplication(); // its name names the per-user folder
+    scores::Places places = scores::InstalledPlaces();
+    places.shared = ScoreFolder();
+    places.writer.clear(); // no writer unless the test hands one in
+    return places;
+}
+
+std::unique_ptr<frmMain> LoadedWindow(const scores::Places& places)
 {
     platform::PrepareApplication();
-    auto form = std::make_unique<frmMain>();
+    auto form = std::make_unique<frmMain>(places);
+    AnswerFromLog(*form);
     shell::WireEvents(*form);
     shell::MainLoad(*form);
+    return form;
+}
+
+std::unique_ptr<frmMain> StartedWindow(const shell::StartUpObserver& observe)
+{
+    auto form = shell::StartUp(ScorePlaces(), observe);
+    AnswerFromLog(*form);
     return form;
 }
 
@@ -100,27 +124,28 @@ void DropOn(frmMain& form, int cell)
 
 void EnterHighScore(frmMain& form)
 {
-    scores::EnterHighScore(*form.chart, form.ScoreRun, game::ActiveMode(*form.chart));
+    scores::EnterHighScore(*form.chart, form.ScoreRun, game::ActiveMode(*form.chart), form.Dialogs);
 }
 
 void SaveAllTables(frmMain& form) { scores::SaveAllTables(*form.chart, form.ScoreRun); }
 
 DialogLog& Dialogs() { return g_dialogs; }
 
-void RouteDialogsToLog()
+void DialogLog::Message(const QString& prompt, const QString& title)
 {
-    platform::PrepareApplication();
-    platform::testing::RouteDialogs(
-        [](const QString& prompt, const QString& title) {
-            g_dialogs.messages << prompt;
-            g_dialogs.titles << title;
-        },
-        [](const QString& prompt, const QString& title) {
-            g_dialogs.prompts << prompt;
-            g_dialogs.titles << title;
-            return g_dialogs.answers.isEmpty() ? QString() : g_dialogs.answers.takeFirst();
-        });
+    messages << prompt;
+    titles << title;
 }
+
+QString DialogLog::Input(const QString& prompt, const QString& title)
+{
+    prompts << prompt;
+    titles << title;
+    return answers.isEmpty() ? QString() : answers.takeFirst();
+}
+
+void AnswerFromLog(frmMain& form) { platform::testing::AnswerDialogs(form.Dialogs, &g_dialogs); }
+void RealDialogs(frmMain& form) { platform::testing::AnswerDialogs(form.Dialogs, nullptr); }
 
 QByteArray FileBytes(const QString& path)
 {

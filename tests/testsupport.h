@@ -7,13 +7,25 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
+#include "platform/app.h"
 #include "platform/label.h"
 #include "platform/picturebox.h"
+#include "platform/testing.h"
+#include "scores/folders.h"
+#include "shell/startup.h"
 
 class frmMain;
 using platform::Label;
 using platform::PictureBox;
+using rankrules::GameMode;
+
+// A game mode, and a game mode or none, as a failed comparison shows them: the mode's name.
+namespace rankrules {
+char* toString(GameMode mode);
+char* toString(const std::optional<GameMode>& mode);
+} // namespace rankrules
 
 namespace testsupport {
 
@@ -28,8 +40,16 @@ void ResetSettings();
 // A file's bytes, or "(cannot be read)" when it cannot be read, so that a comparison shows why.
 QByteArray FileBytes(const QString& path);
 
-// A main window created, wired and loaded as the start-up does, not shown.
-std::unique_ptr<frmMain> LoadedWindow();
+// Where a test run keeps its score tables: the private score folder, this user's folder below the
+// private home, no score writer.
+scores::Places ScorePlaces();
+
+// A main window created, wired and loaded as the start-up does, not shown, its score tables in
+// `places` and its dialogs answered from the log.
+std::unique_ptr<frmMain> LoadedWindow(const scores::Places& places = ScorePlaces());
+// The main window as the start-up procedure starts it and shows it, its score tables in the test
+// run's places and its dialogs answered from the log.
+std::unique_ptr<frmMain> StartedWindow(const shell::StartUpObserver& observe = {});
 
 // The holder's tile dropped on a cell as the platform drops it: a drop event on the cell, then
 // what the drop queued (the end of a completed game) once the event is over.
@@ -40,14 +60,19 @@ void EnterHighScore(frmMain& form);
 void SaveAllTables(frmMain& form);
 
 // Answers dialogs: message boxes are counted, input boxes get the queued names in order.
-struct DialogLog {
+struct DialogLog : platform::testing::DialogAnswers {
     QStringList messages;
     QStringList prompts;
     QStringList titles;
     QStringList answers; // taken front first; empty text once they run out
+
+    void Message(const QString& prompt, const QString& title) override;
+    QString Input(const QString& prompt, const QString& title) override;
 };
 DialogLog& Dialogs();
-void RouteDialogsToLog();
+// The window's dialogs answered from the log / the real ones.
+void AnswerFromLog(frmMain& form);
+void RealDialogs(frmMain& form);
 
 int Prepare(int argc, char** argv); // before QApplication
 
@@ -62,7 +87,7 @@ QProcessEnvironment ChildEnvironment();
     {                                                                                                              \
         testsupport::Prepare(argc, argv);                                                                          \
         QApplication app(argc, argv);                                                                              \
-        testsupport::RouteDialogsToLog();                                                                          \
+        platform::PrepareApplication();                                                                            \
         TestClass test;                                                                                            \
         return QTest::qExec(&test, argc, argv);                                                                    \
     }

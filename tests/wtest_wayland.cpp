@@ -37,7 +37,7 @@ using namespace xtestsupport;
 namespace {
 
 constexpr int kHydrogen = 0, kIron = 25, kRadon = 85, kLawrencium = 102;
-constexpr int kCommonMode = 1;
+constexpr GameMode kCommonMode = GameMode::Common;
 constexpr unsigned kSeed = 20250611;
 
 // A child copy of this executable plays a whole game by keys instead of running the tests.
@@ -127,12 +127,11 @@ void Say(const QString& text)
 // exits with 1; otherwise its exit code is the program's own.
 int KeyboardGameChild()
 {
-    platform::testing::RouteDialogs({}, {});
     SeededDraws draws(kSeed);
-    draws.route();
     EventLog log;
     qApp->installEventFilter(&log);
-    const std::unique_ptr<frmMain> form = shell::StartUp();
+    const std::unique_ptr<frmMain> form = shell::StartUp(testsupport::ScorePlaces());
+    draws.route(*form);
     if (!QTest::qWaitForWindowExposed(form.get(), kWait)) {
         Say(QStringLiteral("failed: the window was not exposed\n"));
         return 1;
@@ -249,7 +248,6 @@ private:
 void WaylandTest::initTestCase()
 {
     RequireWeston();
-    draws_.route();
 }
 
 void WaylandTest::cleanup() { CloseMainWindow(form_, log_); }
@@ -259,8 +257,9 @@ void WaylandTest::Start()
 {
     StorePlacement();
     qApp->installEventFilter(&log_);
-    form_ = shell::StartUp();
+    form_ = testsupport::StartedWindow();
     QVERIFY(form_);
+    draws_.route(*form_);
     QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kWait));
     // No client can take the keyboard on Wayland: the compositor gives it to the new toplevel.
     QTRY_VERIFY_WITH_TIMEOUT(HasKeyboard(form_.get()), kWait);
@@ -440,7 +439,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (qEnvironmentVariable(kRoleVariable) == kKeyboardGameRole)
         return KeyboardGameChild();
-    testsupport::RouteDialogsToLog();
+    platform::PrepareApplication();
     WaylandTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -55,11 +55,11 @@ void WaylandZoomTest::initTestCase()
     RequireWeston();
     if (QTest::currentTestFailed())
         return;
-    draws_.route();
     StorePlacement(QRect(0, 0, 2000, 1250));
     qApp->installEventFilter(&log_);
-    form_ = shell::StartUp();
+    form_ = testsupport::StartedWindow();
     QVERIFY(form_);
+    draws_.route(*form_);
     QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kWait));
     // No client can take the keyboard on Wayland: the compositor gives it to the new toplevel.
     QTRY_VERIFY_WITH_TIMEOUT(HasKeyboard(form_.get()), kWait);
@@ -69,7 +69,6 @@ void WaylandZoomTest::initTestCase()
 void WaylandZoomTest::cleanupTestCase()
 {
     CloseMainWindow(form_, log_);
-    SeededDraws::unroute();
 }
 
 void WaylandZoomTest::playZoomed_data()
@@ -121,7 +120,7 @@ void WaylandZoomTest::playZoomed()
         return;
 
     draws_.want(cell);
-    game::StartGame(c, 0);
+    game::StartGame(c, GameMode::All);
     QCOMPARE(int(c.CurrentElement), cell);
     Play(PlaceSteps(Way(way), c, cell, log_, screen_));
     if (QTest::currentTestFailed())

@@ -112,7 +112,7 @@ void AtspiTest::Expect(const std::vector<Node>& tree, const QString& role, const
 void AtspiTest::namesReadOverTheBus()
 {
     frmMain& f = *form_;
-    game::StartGame(*f.chart, 1);
+    game::StartGame(*f.chart, GameMode::Common);
     f.chart->Timer1->setEnabled(false); // the clock keeps the time it is read at
     const int offered = f.chart->CurrentElement;
     const int scandium = 20;
@@ -192,7 +192,7 @@ int main(int argc, char** argv)
     {
         testsupport::Prepare(argc, argv);
         QApplication app(argc, argv);
-        testsupport::RouteDialogsToLog();
+        platform::PrepareApplication();
         AtspiTest test;
         result = QTest::qExec(&test, argc, argv);
     }

@@ -66,7 +66,7 @@ private:
     QProcess process_;
 };
 
-constexpr int kCommonMode = 1;
+constexpr GameMode kCommonMode = GameMode::Common;
 // A child copy of this executable plays the role named by this variable instead of running the tests.
 const char* const kRoleVariable = "VELMOR08_XTEST_ROLE";
 // The record child: starts the game, enters the record "NAME SECONDS" of this variable in the
@@ -77,7 +77,7 @@ int RecordChild()
 {
     const QStringList record = qEnvironmentVariable(kRecordVariable).split(QLatin1Char(' '));
     testsupport::Dialogs().answers = {record.value(0)};
-    const std::unique_ptr<frmMain> form = shell::StartUp();
+    const std::unique_ptr<frmMain> form = testsupport::StartedWindow();
     if (!QTest::qWaitForWindowExposed(form.get(), kWait))
         return 1;
     chart::Chart& c = *form->chart;
@@ -85,7 +85,7 @@ int RecordChild()
     c.Timer1->stop();
     c.lblMin->setCaption(game::MinutesText(qint16(record.value(1).toInt())));
     c.lblSec->setCaption(game::SecondsText(qint16(record.value(1).toInt())));
-    scores::EnterHighScore(c, form->ScoreRun, kCommonMode);
+    scores::EnterHighScore(c, form->ScoreRun, kCommonMode, form->Dialogs);
     std::fputs("entered\n", stdout);
     std::fflush(stdout);
     return QApplication::exec();
@@ -167,7 +167,7 @@ void ClassroomTest::helpOnF1LeavesTheClockRunning()
     QVERIFY(!QTest::currentTestFailed());
     frmMain& f = *form_;
     f.mnuPlayCommon->trigger();
-    QCOMPARE(game::ActiveMode(*f.chart), 1);
+    QCOMPARE(game::ActiveMode(*f.chart), GameMode::Common);
     QTRY_VERIFY_WITH_TIMEOUT(f.chart->ElapsedSeconds >= 1, kWait);
 
     qint16 ticked = 0;
@@ -183,7 +183,7 @@ void ClassroomTest::helpOnF1LeavesTheClockRunning()
               "Escape closes the help and the keyboard goes back to the game"),
     });
     QVERIFY(!QTest::currentTestFailed());
-    QCOMPARE(game::ActiveMode(*f.chart), 1); // the game goes on
+    QCOMPARE(game::ActiveMode(*f.chart), GameMode::Common); // the game goes on
     ticked = f.chart->ElapsedSeconds;
     QTRY_VERIFY_WITH_TIMEOUT(f.chart->ElapsedSeconds > ticked, kWait);
 
@@ -274,17 +274,25 @@ void ClassroomTest::recordOfAnotherGameShows()
     f.chart->Timer1->stop();
     f.chart->lblMin->setCaption(QStringLiteral("03"));
     f.chart->lblSec->setCaption(QStringLiteral("00"));
-    QStringList shownWhileOpen;
-    platform::testing::RouteDialogs({}, [&](const QString&, const QString&) {
-        OtherGame cleo(QStringLiteral("Cleo"), 90);
-        if (cleo.entered())
-            (void)QTest::qWaitFor([&] { return CommonNames(f).size() == 2; }, kWait);
-        shownWhileOpen = CommonNames(f);
-        return QStringLiteral("Ben");
-    });
-    scores::EnterHighScore(*f.chart, f.ScoreRun, kCommonMode);
+    struct WhileOpen : platform::testing::DialogAnswers {
+        frmMain& f;
+        QStringList shown;
+        explicit WhileOpen(frmMain& form) : f(form) {}
+        void Message(const QString&, const QString&) override {}
+        QString Input(const QString&, const QString&) override
+        {
+            OtherGame cleo(QStringLiteral("Cleo"), 90);
+            if (cleo.entered())
+                (void)QTest::qWaitFor([&] { return CommonNames(f).size() == 2; }, kWait);
+            shown = CommonNames(f);
+            return QStringLiteral("Ben");
+        }
+    } whileOpen(f);
+    platform::testing::AnswerDialogs(f.Dialogs, &whileOpen);
+    scores::EnterHighScore(*f.chart, f.ScoreRun, kCommonMode, f.Dialogs);
     f.ScoreWatch->markSeen(); // as the end of a game does
-    testsupport::RouteDialogsToLog();
+    testsupport::AnswerFromLog(f);
+    const QStringList shownWhileOpen = whileOpen.shown;
     // From here on no change is news: this game's own save, then a vacant file and none.
     QSignalSpy news(f.ScoreWatch, &scores::TableWatch::tableChanged);
     QCOMPARE(shownWhileOpen, (QStringList{QStringLiteral("Cleo"), QStringLiteral("Ana")}));
@@ -343,7 +351,7 @@ int main(int argc, char** argv)
 {
     testsupport::Prepare(argc, argv);
     QApplication app(argc, argv);
-    testsupport::RouteDialogsToLog();
+    platform::PrepareApplication();
     if (qEnvironmentVariable(kRoleVariable) == QLatin1String("record"))
         return RecordChild();
     ClassroomTest test;

@@ -80,8 +80,7 @@ void LanguageWindowTest::playInLanguage()
     QStringList splashFaults;
     bool splashSeen = false;
     SeededDraws draws(20261211);
-    draws.route();
-    form_ = shell::StartUp([&](const char* step) {
+    form_ = testsupport::StartedWindow([&](const char* step) {
         if (qstrcmp(step, "splash-painted") && qstrcmp(step, "splash-shown"))
             return;
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -93,6 +92,8 @@ void LanguageWindowTest::playInLanguage()
             }
     });
     QVERIFY(form_);
+    draws.route(*form_);
+    const auto unroute = qScopeGuard([this] { SeededDraws::unroute(*form_); }); // the window outlives `draws`
     QCOMPARE(platform::UseSystemLanguage(), language);
     QVERIFY(splashSeen);
     QVERIFY2(splashFaults.isEmpty(), qPrintable(splashFaults.join(QLatin1Char('\n'))));
@@ -109,7 +110,7 @@ void LanguageWindowTest::playInLanguage()
     const QString itemKey = KeyOf(f.mnuPlayCommon->text());
     Play({Input({"key", QStringLiteral("alt+") + menuKey}, [&f] { return f.mnuPlayGame->isVisible(); },
                 QStringLiteral("Alt+") + menuKey + QStringLiteral(" opens ") + f.mnuPlayGame->title()),
-          Input({"key", itemKey}, [&c] { return game::ActiveMode(c) == 1 && c.imgHolder->shown(); },
+          Input({"key", itemKey}, [&c] { return game::ActiveMode(c) == GameMode::Common && c.imgHolder->shown(); },
                 itemKey + QStringLiteral(" starts ") + f.mnuPlayCommon->text())});
     if (QTest::currentTestFailed())
         return;
@@ -152,7 +153,6 @@ void LanguageWindowTest::playInLanguage()
         CheckFit(QStringLiteral("at %1 %").arg(zoom * 100));
     }
     Play({Input({"key", "ctrl+0"}, [&c] { return c.Zoom == 1.0; }, "Ctrl+0 back to 1:1")});
-    SeededDraws::unroute();
 }
 
 VELMOR08_TEST_MAIN(LanguageWindowTest)

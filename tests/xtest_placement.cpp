@@ -73,14 +73,14 @@ void PlacementTest::initTestCase()
     if (QTest::currentTestFailed())
         return;
     // Every draw goes through a replayable source that counts the values taken.
-    draws_.route();
     StartMainWindow(form_, log_);
+    if (form_)
+        draws_.route(*form_);
 }
 
 void PlacementTest::cleanupTestCase()
 {
     CloseMainWindow(form_, log_);
-    SeededDraws::unroute();
 }
 
 void PlacementTest::Play(std::vector<Step> steps) { PlaySteps(log_, std::move(steps)); }
@@ -89,7 +89,7 @@ void PlacementTest::Play(std::vector<Step> steps) { PlaySteps(log_, std::move(st
 void PlacementTest::StartCommonGame()
 {
     frmMain& f = *form_;
-    game::StartGame(*f.chart, 1);
+    game::StartGame(*f.chart, GameMode::Common);
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f, kWait));
     // By bare window below the holder, where no other step goes, so that each move is a real one.
@@ -262,12 +262,12 @@ void PlacementTest::wholeGameByKeyboard()
     game::ClearBoard(*f.chart);
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f, kWait));
-    platform::testing::RouteDialogs({}, {}); // the real dialogs
+    testsupport::RealDialogs(f);
     const QString name = QStringLiteral("Ada Keys");
     QString prompt;
     std::vector<Step> steps = {
         Input({"key", "alt+p"}, [&f] { return f.mnuPlayGame->isVisible(); }, "Alt+P opens the Play Game menu"),
-        Input({"key", "c"}, [&f] { return !f.mnuPlayGame->isVisible() && game::ActiveMode(*f.chart) == 1; },
+        Input({"key", "c"}, [&f] { return !f.mnuPlayGame->isVisible() && game::ActiveMode(*f.chart) == GameMode::Common; },
               "C starts a game of common elements"),
         {[&f] {
              int left = 0;
@@ -324,7 +324,7 @@ void PlacementTest::wholeGameByKeyboard()
           {[] { return true; }, [&f] { return HasKeyboard(&f); }, "the keyboard is back on the game window"},
           Input({"key", "alt+f"}, [&f] { return f.mnuFile->isVisible(); }, "Alt+F opens the File menu"),
           Input({"key", "x"}, [&f] { return !f.isVisible(); }, "X chooses Exit and the window closes")});
-    testsupport::RouteDialogsToLog();
+    testsupport::AnswerFromLog(f);
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(f.chart->PlacedCount, qint16(catalogue::kElementCount));

@@ -10,7 +10,6 @@
 // manager's end of the session (a real one, over XSMP) end a game as File, Exit does, and so does
 // the X server going away under it. The tiles a child painted are kept when it ends so, and the
 // next child shows them from there.
-#include "scores/testing.h"
 #include "platform/testing.h"
 #include "xtestsupport.h"
 
@@ -46,7 +45,7 @@ using namespace xtestsupport;
 
 namespace {
 
-constexpr int kCommonMode = 1;
+constexpr GameMode kCommonMode = GameMode::Common;
 const QString kCommonFile = QStringLiteral("br548.txt");
 const QString kAllFile = QStringLiteral("br549.txt");
 
@@ -61,6 +60,19 @@ const QString kStartingRole = QStringLiteral("starting");   // the start, saying
 const char* const kPauseVariable = "VELMOR08_XTEST_PAUSE_AT";
 // Set for a child whose shared score folder cannot be made, so that it keeps the tables per user.
 const char* const kNoSharedFolderVariable = "VELMOR08_XTEST_NO_SHARED_FOLDER";
+
+// A shared folder below a plain file, which no one can make: the games keep their tables per user.
+QString BlockedSharedFolder() { return testsupport::TestHome() + QStringLiteral("/blocker/scores"); }
+
+// Where a child keeps its tables: the test run's places, with the blocked shared folder when the
+// child is told to have none.
+scores::Places ChildPlaces()
+{
+    scores::Places places = testsupport::ScorePlaces();
+    if (qEnvironmentVariableIsSet(kNoSharedFolderVariable))
+        places.shared = BlockedSharedFolder();
+    return places;
+}
 
 // What the dialogs showed while they were open, and the finishing time.
 struct Observed {
@@ -188,13 +200,13 @@ void Say(const QString& text)
 // printed one label a line after whether it is visible.
 int ShowChild()
 {
-    const std::unique_ptr<frmMain> form = shell::StartUp();
+    const std::unique_ptr<frmMain> form = shell::StartUp(ChildPlaces());
     if (!QTest::qWaitForWindowExposed(form.get(), kWait)) {
         Say(QStringLiteral("failed: the window was not exposed\n"));
         return 1;
     }
     form->mnuPlayCommon->trigger();
-    QString out = form->chart->lblFirstName[kCommonMode]->isVisible() ? QStringLiteral("visible\n") : QStringLiteral("hidden\n");
+    QString out = form->chart->NameLabel(1, kCommonMode)->isVisible() ? QStringLiteral("visible\n") : QStringLiteral("hidden\n");
     for (int rank = 1; rank <= 9; ++rank)
         for (const Label* label : {form->chart->NameLabel(rank, kCommonMode), form->chart->MinLabel(rank, kCommonMode),
                                    form->chart->SecLabel(rank, kCommonMode)})
@@ -218,10 +230,9 @@ int ShowChild()
 //   exit               File, Exit chosen by keys; no answer, the process ends
 int PlayerChild()
 {
-    platform::testing::RouteDialogs({}, {});
     EventLog log;
     qApp->installEventFilter(&log);
-    const std::unique_ptr<frmMain> form = shell::StartUp();
+    const std::unique_ptr<frmMain> form = shell::StartUp(ChildPlaces());
     if (!QTest::qWaitForWindowExposed(form.get(), kWait)) {
         Say(QStringLiteral("failed: the window was not exposed\n"));
         return 1;
@@ -305,7 +316,7 @@ int LockHolderChild()
 int StartingChild()
 {
     const QByteArray pauseAt = qgetenv(kPauseVariable);
-    const std::unique_ptr<frmMain> form = shell::StartUp([&pauseAt](const char* step) {
+    const std::unique_ptr<frmMain> form = shell::StartUp(ChildPlaces(), [&pauseAt](const char* step) {
         Say(QString::fromLatin1(step) + QLatin1Char('\n'));
         char byte = 0;
         if (pauseAt == step)
@@ -322,8 +333,6 @@ QProcessEnvironment ChildEnvironment(const QString& role)
     return environment;
 }
 
-// A shared folder below a plain file, which no one can make: the games keep their tables per user.
-QString BlockedSharedFolder() { return testsupport::TestHome() + QStringLiteral("/blocker/scores"); }
 QString PerUserScoreFile(const QString& name) { return testsupport::TestHome() + QStringLiteral("/data/velmor08/") + name; }
 
 // One child copy of this executable playing the role, talked to a line at a time.
@@ -440,16 +449,14 @@ void ScoresWindowTest::cleanup()
     if (form_)
         form_->close();
     form_.reset();
-    testsupport::RouteDialogsToLog();
 }
 
 void ScoresWindowTest::recordFromARealGameReachesTheFile()
 {
     testsupport::ResetScores();
     StorePlacement();
-    platform::testing::RouteDialogs({}, {}); // the real message box and input box
     qApp->installEventFilter(&log_);
-    form_ = shell::StartUp();
+    form_ = shell::StartUp(testsupport::ScorePlaces()); // with the real message box and input box
     QVERIFY(form_);
     QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kWait));
     frmMain& f = *form_;
@@ -892,8 +899,6 @@ void ScoresWindowTest::endRequestsDuringTheStart()
 int main(int argc, char** argv)
 {
     testsupport::Prepare(argc, argv);
-    if (qEnvironmentVariableIsSet(kNoSharedFolderVariable))
-        scores::testing::UseScoreFolder(BlockedSharedFolder());
     QApplication app(argc, argv);
     const QString role = qEnvironmentVariable(kRoleVariable);
     if (role == kShowRole)
@@ -904,7 +909,7 @@ int main(int argc, char** argv)
         return LockHolderChild();
     if (role == kStartingRole)
         return StartingChild();
-    testsupport::RouteDialogsToLog();
+    platform::PrepareApplication();
     ScoresWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -57,7 +57,7 @@ void SmallScreenTest::wholeChartShows()
     if (!small) // as designed
         QCOMPARE(f.chart->Image1[kLawrencium]->geometry(), QRect(560, 464, 35, 45));
 
-    game::StartGame(*f.chart, 0);
+    game::StartGame(*f.chart, GameMode::All);
     const QRect client = GlobalRect(f.chart->Surface);
     for (const PictureBox* frame : f.chart->Image1) {
         const int i = f.chart->CellOf(frame);
@@ -90,7 +90,7 @@ void SmallScreenTest::placeOnTheActinideRow()
     QFETCH(int, cell);
     frmMain& f = *form_;
     draws_.want(cell);
-    game::StartGame(*f.chart, 0);
+    game::StartGame(*f.chart, GameMode::All);
     QCOMPARE(int(f.chart->CurrentElement), cell);
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f, kWait));

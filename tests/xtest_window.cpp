@@ -56,7 +56,7 @@ const char* const kGameVariable = "VELMOR08_XTEST_GAME";
 // Child: the program's start; says "ready" and its window's id once the window is up, then runs.
 int GameChild()
 {
-    const std::unique_ptr<frmMain> form = shell::StartUp();
+    const std::unique_ptr<frmMain> form = shell::StartUp(testsupport::ScorePlaces());
     if (!QTest::qWaitForWindowExposed(form.get(), kWait))
         return 1;
     std::printf("ready %llu\n", static_cast<unsigned long long>(form->winId()));
@@ -134,14 +134,14 @@ void WindowTest::initTestCase()
     if (QTest::currentTestFailed())
         return;
     // Every draw goes through a replayable source that counts the values taken.
-    draws_.route();
     StartMainWindow(form_, log_);
+    if (form_)
+        draws_.route(*form_);
 }
 
 void WindowTest::cleanupTestCase()
 {
     CloseMainWindow(form_, log_);
-    SeededDraws::unroute();
 }
 
 void WindowTest::Play(std::vector<Step> steps) { PlaySteps(log_, std::move(steps)); }
@@ -175,7 +175,7 @@ void WindowTest::StartCommonGameFromKeyboard()
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f, kWait));
     Play({Input({"key", "alt+p"}, [&f] { return f.mnuPlayGame->isVisible(); }, "Alt+P opens the Play Game menu"),
-          Input({"key", "c"}, [&f] { return !f.mnuPlayGame->isVisible() && game::ActiveMode(*f.chart) == 1; },
+          Input({"key", "c"}, [&f] { return !f.mnuPlayGame->isVisible() && game::ActiveMode(*f.chart) == GameMode::Common; },
                 "C chooses Play Common Elements")});
 }
 
@@ -417,7 +417,7 @@ void WindowTest::accessKeyOfTheOnlyAvailableItemChoosesIt()
         if (menu->isVisible())
             return false;
         if (group == kPlay)
-            return game::ActiveMode(*f.chart) == 1;
+            return game::ActiveMode(*f.chart) == GameMode::Common;
         return group == kAll ? f.chart->lblMetals->shown() && f.chart->lblNonMetals->shown() && f.chart->lblRareEarth->shown()
                              : f.chart->LegendLabel(catalogue::Group(group))->shown();
     };
@@ -616,7 +616,7 @@ int main(int argc, char** argv)
     const auto app = platform::OpenApplication(argc, argv);
     if (qEnvironmentVariableIsSet(kGameVariable))
         return GameChild();
-    testsupport::RouteDialogsToLog();
+    platform::PrepareApplication();
     WindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -94,7 +94,7 @@ void ZoomTest::playZoomed()
         return;
 
     draws_.want(cell);
-    game::StartGame(c, 0);
+    game::StartGame(c, GameMode::All);
     QCOMPARE(int(c.CurrentElement), cell);
     QVERIFY(client.contains(GlobalRect(c.imgHolder)));
     Play(PlaceSteps(Way(way), c, cell, log_, kXScreen));

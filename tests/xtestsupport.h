@@ -259,15 +259,16 @@ private:
     QElapsedTimer clock_;
 };
 
-// Every draw of the game from a seeded source, counting the values it gives, so that a test can
-// tell whether a reaction drew again; a test may instead have the next draw offer the element it
-// wants (both draw formulas take r = (index + 0.5) / 109 to that index).
+// Every draw of a game window from a seeded source, counting the values it gives, so that a test
+// can tell whether a reaction drew again; a test may instead have the next draw offer the element
+// it wants (both draw formulas take r = (index + 0.5) / 109 to that index). It must outlive the
+// window's draws, or be taken off the window first.
 class SeededDraws {
 public:
     explicit SeededDraws(unsigned seed) : rng_(seed) {}
-    void route()
+    void route(frmMain& form)
     {
-        platform::testing::RouteRandom([this] {
+        platform::testing::RouteRandom(form.chart->Draws, [this] {
             ++count_;
             if (wanted_.empty())
                 return float(rng_() >> 8) * (1.0f / 16777216.0f);
@@ -276,7 +277,7 @@ public:
             return float((index + 0.5) / catalogue::kElementCount);
         });
     }
-    static void unroute() { platform::testing::RouteRandom({}); }
+    static void unroute(frmMain& form) { platform::testing::RouteRandom(form.chart->Draws, {}); }
     int count() const { return count_; }
     void want(int index) { wanted_ = {index}; }
 
@@ -293,7 +294,7 @@ inline void StartMainWindow(std::unique_ptr<frmMain>& form, EventLog& log,
 {
     StorePlacement(placement);
     qApp->installEventFilter(&log);
-    form = shell::StartUp();
+    form = testsupport::StartedWindow();
     QVERIFY(form);
     QVERIFY(QTest::qWaitForWindowExposed(form.get(), kWait));
     form->activateWindow();
@@ -327,14 +328,11 @@ protected:
         RequireXdotool();
         if (QTest::currentTestFailed())
             return;
-        draws_.route();
         StartMainWindow(form_, log_, QGuiApplication::primaryScreen()->availableGeometry());
+        if (form_)
+            draws_.route(*form_);
     }
-    void stop()
-    {
-        CloseMainWindow(form_, log_);
-        SeededDraws::unroute();
-    }
+    void stop() { CloseMainWindow(form_, log_); }
     void Play(std::vector<Step> steps) { PlaySteps(log_, std::move(steps)); }
 
     std::unique_ptr<frmMain> form_;

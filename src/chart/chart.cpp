@@ -207,9 +207,9 @@ int Chart::CellOf(const QWidget* widget) const
     return -1;
 }
 
-Label* Chart::NameLabel(int rank, int mode) const { return (this->*kRanks[rank - 1].name)[mode]; }
-Label* Chart::MinLabel(int rank, int mode) const { return (this->*kRanks[rank - 1].minutes)[mode]; }
-Label* Chart::SecLabel(int rank, int mode) const { return (this->*kRanks[rank - 1].seconds)[mode]; }
+Label* Chart::NameLabel(int rank, GameMode mode) const { return (this->*kRanks[rank - 1].name)[rankrules::ModeIndex(mode)]; }
+Label* Chart::MinLabel(int rank, GameMode mode) const { return (this->*kRanks[rank - 1].minutes)[rankrules::ModeIndex(mode)]; }
+Label* Chart::SecLabel(int rank, GameMode mode) const { return (this->*kRanks[rank - 1].seconds)[rankrules::ModeIndex(mode)]; }
 
 Label* Chart::LegendLabel(Group group) const { return this->*LegendOf(group).label; }
 

@@ -12,6 +12,7 @@
 #include "platform/focusmark.h"
 #include "platform/label.h"
 #include "platform/picturebox.h"
+#include "platform/random.h"
 #include "platform/timer.h"
 #include "rankrules/modes.h"
 
@@ -19,6 +20,7 @@ namespace chart {
 
 using platform::Label;
 using platform::PictureBox;
+using rankrules::GameMode;
 using ScoreArray = std::array<Label*, rankrules::kModes>; // one label per game mode, all on the same rectangle
 
 // The client area's design size in layout units: its width, and the height of the surface above
@@ -113,6 +115,8 @@ public:
     qint16 PlacedCount = 0;
     qint16 CurrentElement = 0;
     qint16 ElapsedSeconds = 0;
+    // The random source of the draws.
+    platform::Random Draws;
 
     // Picture stores: numbered tiles and plain tiles, with their pending flags.
     catalogue::PictureStore frmHold{true};
@@ -122,9 +126,9 @@ public:
     int CellOf(const QWidget* widget) const;
 
     // Score labels by rank (1 to 9) and field, for code that walks a table.
-    Label* NameLabel(int rank, int mode) const;
-    Label* MinLabel(int rank, int mode) const;
-    Label* SecLabel(int rank, int mode) const;
+    Label* NameLabel(int rank, GameMode mode) const;
+    Label* MinLabel(int rank, GameMode mode) const;
+    Label* SecLabel(int rank, GameMode mode) const;
 
     // The legend label of a group.
     Label* LegendLabel(catalogue::Group group) const;

@@ -54,7 +54,7 @@ void DescribeControls(const Chart& c)
                           [heading = heading, value = value] { return explore::PanelValueName(*heading, *value); });
     SetAccessibleText(c.lblTime, QAccessible::StaticText, [p] { return explore::ClockName(*p); });
     for (int rank = 1; rank <= 9; ++rank)
-        for (int mode = 0; mode < rankrules::kModes; ++mode)
+        for (const rankrules::GameMode mode : rankrules::kAllModes)
             SetAccessibleText(c.NameLabel(rank, mode), QAccessible::StaticText,
                               [p, rank, mode] { return explore::ScoreRowName(*p, rank, mode); });
 }
@@ -105,7 +105,7 @@ QString ClockName(const Chart& chart)
          + chart.lblSec->caption();
 }
 
-QString ScoreRowName(const Chart& chart, int rank, int mode)
+QString ScoreRowName(const Chart& chart, int rank, rankrules::GameMode mode)
 {
     const QString name = chart.NameLabel(rank, mode)->caption();
     const QString minutes = chart.MinLabel(rank, mode)->caption();

@@ -2,6 +2,7 @@
 // Exploration: the information panel, the View-menu reveals and the texts a screen reader reads.
 // May use: game (a reveal ends a game), chart, catalogue, platform.
 #include "catalogue/families.h"
+#include "rankrules/modes.h"
 
 #include <QString>
 
@@ -34,6 +35,6 @@ QString HowToPlace(); // the keys and clicks that place a tile without dragging
 QString PanelValueName(const QLabel& heading, const QLabel& value);
 QString ClockName(const Chart& chart); // "Time 02:05"
 // One row of a score column read as one: "Rank 1: Ann, 02:05", "Rank 2: vacant".
-QString ScoreRowName(const Chart& chart, int rank, int mode);
+QString ScoreRowName(const Chart& chart, int rank, rankrules::GameMode mode);
 
 } // namespace explore

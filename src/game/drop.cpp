@@ -19,14 +19,14 @@ namespace {
 
 constexpr qint16 kAllPlaced = kElementCount;
 
-void NextDraw(Chart& chart, int mode)
+void NextDraw(Chart& chart, GameMode mode)
 {
     PictureStore& store = StoreOf(chart, mode);
     if (store.PendingCount() == 0)
         return; // cannot happen while a game runs; never spin on an empty store
     do {
-        platform::Randomize();
-        chart.CurrentElement = qint16(NextDrawIndex(platform::Rnd()));
+        chart.Draws.Randomize();
+        chart.CurrentElement = qint16(NextDrawIndex(chart.Draws.Rnd()));
     } while (!store.Pending(chart.CurrentElement));
     chart.imgHolder->setPicture(store.Picture(chart.CurrentElement));
     chart.imgHolder->setDragImage(chart.imgHolder->picture());
@@ -44,9 +44,8 @@ int NextDrawIndex(float r)
 bool PlaceOnCell(Chart& chart, int cell)
 {
     for (const rankrules::ModeRow& row : rankrules::kGameModes) {
-        const int k = rankrules::ModeNumber(row.mode);
-        if (ColumnShown(chart, k) && chart.CurrentElement == cell) {
-            PictureStore& store = StoreOf(chart, k);
+        if (ColumnShown(chart, row.mode) && chart.CurrentElement == cell) {
+            PictureStore& store = StoreOf(chart, row.mode);
             chart.Image1[cell]->setPicture(store.Picture(chart.CurrentElement));
             ++chart.PlacedCount;
             store.SetPending(chart.CurrentElement, false);
@@ -56,8 +55,8 @@ bool PlaceOnCell(Chart& chart, int cell)
 
     if (chart.PlacedCount != kAllPlaced) {
         for (const rankrules::ModeRow& row : rankrules::kGameModes)
-            if (ColumnShown(chart, rankrules::ModeNumber(row.mode)))
-                NextDraw(chart, rankrules::ModeNumber(row.mode));
+            if (ColumnShown(chart, row.mode))
+                NextDraw(chart, row.mode);
         return false;
     }
     chart.imgHolder->setShown(false);
@@ -66,12 +65,12 @@ bool PlaceOnCell(Chart& chart, int cell)
     return true;
 }
 
-bool Congratulate(const Chart& chart)
+bool Congratulate(const Chart& chart, platform::Dialogs& dialogs)
 {
     // Only the game that the drop completed: not one started, nor a chart cleared, in between.
     if (chart.PlacedCount != kAllPlaced || ActiveMode(chart) == kNoMode || chart.Timer1->enabled())
         return false;
-    platform::MsgBox(QCoreApplication::translate("Game", "Congratulations for completing the Periodic Table"));
+    dialogs.MsgBox(QCoreApplication::translate("Game", "Congratulations for completing the Periodic Table"));
     return true;
 }
 

@@ -3,6 +3,10 @@
 // May use: chart, catalogue, platform.
 #include <QString>
 
+#include <optional>
+
+#include "rankrules/modes.h"
+
 namespace chart {
 class Chart;
 }
@@ -10,6 +14,7 @@ namespace catalogue {
 class PictureStore;
 }
 namespace platform {
+class Dialogs;
 enum class Key;
 }
 class QWidget;
@@ -18,18 +23,18 @@ namespace game {
 
 using chart::Chart;
 
-// The game mode is the number of its row in rankrules::kGameModes, 0 to 3, and the index of the
-// visible score column; there is no game when none is visible.
-constexpr int kNoMode = -1;
-int ActiveMode(const Chart& chart);
-bool ColumnShown(const Chart& chart, int mode);
-catalogue::PictureStore& StoreOf(Chart& chart, int mode);
+// The game mode is the one whose score column is visible; there is no game when none is visible.
+using rankrules::GameMode;
+inline constexpr std::optional<GameMode> kNoMode;
+std::optional<GameMode> ActiveMode(const Chart& chart);
+bool ColumnShown(const Chart& chart, GameMode mode);
+catalogue::PictureStore& StoreOf(Chart& chart, GameMode mode);
 
 // Resets the chart to empty cells with no score column, clock, holder or legend label.
 void ClearBoard(Chart& chart);
 
-// Starts a game in a mode (its number), dropping any game in progress.
-void StartGame(Chart& chart, int mode);
+// Starts a game in a mode, dropping any game in progress.
+void StartGame(Chart& chart, GameMode mode);
 
 // The draw formulas: index from one uniform value r in [0, 1), always within 0 to 108.
 int FirstDrawIndex(float r); // floor(r * 109 + 1) - 1: every index equally likely
@@ -40,9 +45,10 @@ int NextDrawIndex(float r);  // nearest(r * 108 + 1) - 1, ties to even: the two 
 // cell is its own, then the next draw; the drop that completes the game hides the holder and
 // switches the clock off instead, and returns true: Congratulate is to follow once the event is over.
 bool PlaceOnCell(Chart& chart, int cell);
-// The end of a completed game: the congratulation box. Does nothing and returns false once a new
-// game or a View entry has come in between; true when the high-score step is to follow.
-bool Congratulate(const Chart& chart);
+// The end of a completed game: the congratulation box, one of the window's dialogs. Does nothing
+// and returns false once a new game or a View entry has come in between; true when the high-score
+// step is to follow.
+bool Congratulate(const Chart& chart, platform::Dialogs& dialogs);
 void DragOverBareWindow(Chart& chart);
 void DropOnBareWindow(Chart& chart);
 void DragEnded(Chart& chart, bool landed);

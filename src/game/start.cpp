@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kCommonPlacedAtStart = kElementCount - catalogue::kCommonCount; // 59
 
-void ShowColumn(Chart& chart, int mode, bool shown)
+void ShowColumn(Chart& chart, GameMode mode, bool shown)
 {
     for (int rank = 1; rank <= 9; ++rank) {
         chart.NameLabel(rank, mode)->setShown(shown);
@@ -43,8 +43,8 @@ void ResetClockTexts(Chart& chart)
 void FirstDraw(Chart& chart, PictureStore& store, bool untilPending)
 {
     do {
-        platform::Randomize();
-        chart.CurrentElement = qint16(FirstDrawIndex(platform::Rnd()));
+        chart.Draws.Randomize();
+        chart.CurrentElement = qint16(FirstDrawIndex(chart.Draws.Rnd()));
         chart.imgHolder->setPicture(store.Picture(chart.CurrentElement));
     } while (untilPending && !store.Pending(chart.CurrentElement) && store.PendingCount() > 0);
     chart.imgHolder->setDragImage(chart.imgHolder->picture());
@@ -59,17 +59,17 @@ int FirstDrawIndex(float r)
     return std::clamp(number - 1, 0, kElementCount - 1);
 }
 
-bool ColumnShown(const Chart& chart, int mode) { return chart.lblFirstName[mode]->shown(); }
+bool ColumnShown(const Chart& chart, GameMode mode) { return chart.NameLabel(1, mode)->shown(); }
 
-int ActiveMode(const Chart& chart)
+std::optional<GameMode> ActiveMode(const Chart& chart)
 {
     for (const rankrules::ModeRow& row : rankrules::kGameModes)
-        if (ColumnShown(chart, rankrules::ModeNumber(row.mode)))
-            return rankrules::ModeNumber(row.mode);
+        if (ColumnShown(chart, row.mode))
+            return row.mode;
     return kNoMode;
 }
 
-PictureStore& StoreOf(Chart& chart, int mode)
+PictureStore& StoreOf(Chart& chart, GameMode mode)
 {
     return rankrules::Mode(mode).plainTiles ? chart.frmHold2 : chart.frmHold;
 }
@@ -78,7 +78,7 @@ void ClearBoard(Chart& chart)
 {
     EndKeyboardPlacement(chart); // no tile is offered any more
     for (const rankrules::ModeRow& row : rankrules::kGameModes)
-        ShowColumn(chart, rankrules::ModeNumber(row.mode), false);
+        ShowColumn(chart, row.mode, false);
     ResetClockTexts(chart);
     for (Label* label : {chart.lblTime, chart.lblMin, chart.lblSec, chart.lblColon})
         label->setShown(false);
@@ -90,7 +90,7 @@ void ClearBoard(Chart& chart)
         chart.Image1[i]->setPicture(chart.Image2->picture());
 }
 
-void StartGame(Chart& chart, int mode)
+void StartGame(Chart& chart, GameMode mode)
 {
     const rankrules::ModeRow& rules = rankrules::Mode(mode);
     EndKeyboardPlacement(chart); // the tile it was placing belongs to the game that ends here
@@ -98,7 +98,7 @@ void StartGame(Chart& chart, int mode)
         ClearBoard(chart);
 
     for (const rankrules::ModeRow& row : rankrules::kGameModes)
-        ShowColumn(chart, rankrules::ModeNumber(row.mode), rankrules::ModeNumber(row.mode) == mode);
+        ShowColumn(chart, row.mode, row.mode == mode);
     if (rules.hideLegends)
         HideLegends(chart);
 

@@ -23,6 +23,7 @@ struct HeldMessage {
     int line;
     QString text;
 };
+// Globals, as the next two below: Qt's message handler is a plain function pointer without context.
 QMutex g_heldLock;
 QList<HeldMessage> g_held;
 
@@ -70,7 +71,7 @@ void SayHeldMessages()
     }
 }
 
-QtMessageHandler g_previous = nullptr;
+QtMessageHandler g_previous = nullptr; // global: the plain-function handler below passes on to it
 bool g_holding = false;
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -110,6 +111,7 @@ std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv)
     g_holding = false;
     qInstallMessageHandler(g_previous);
     SayHeldMessages();
+    PrepareApplication();
     return app;
 }
 

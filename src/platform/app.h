@@ -20,7 +20,8 @@ Version AppVersion();
 
 // The application object, connected to the display. When no display can be opened (none is set,
 // or the one set does not answer) the process says so in one line on standard error and ends
-// with exit status 1, in place of the platform's abort. argc must outlive the application.
+// with exit status 1, in place of the platform's abort. argc must outlive the application. The
+// application is prepared as PrepareApplication does.
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv);
 
 // Process-wide set-up done once before the first window: application name, fonts.

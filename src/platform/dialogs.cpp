@@ -13,14 +13,6 @@
 
 namespace platform {
 namespace {
-testing::MsgBoxHandler g_msgBox;
-testing::InputBoxHandler g_inputBox;
-bool g_ending = false;
-QPointer<QDialog> g_open; // the real dialog now waiting for the player, if any
-// What was typed in the input box that was open when the end came, until that box has answered:
-// should the process end from inside it, the question asked again on the way out gets it.
-QString g_typed;
-QPointer<QWidget> g_parent;
 
 // Refuses a text longer than a number of bytes of UTF-8.
 class Utf8Bound : public QValidator {
@@ -35,62 +27,55 @@ private:
     int maxBytes_;
 };
 
-int Run(QDialog& dialog)
+} // namespace
+
+int Dialogs::Run(QDialog& dialog)
 {
-    g_open = &dialog;
+    open_ = &dialog;
     const int result = dialog.exec();
-    g_open = nullptr;
-    g_typed.clear();
+    open_ = nullptr;
+    typed_.clear();
     // The keyboard back on the game window: on X11 the focus would otherwise revert to whatever lies
     // under the pointer. On Wayland the compositor hands it back to the dialog's parent; the request
     // there goes through xdg-activation where the compositor offers it.
-    if (g_parent && g_parent->isVisible() && !g_ending) {
-        g_parent->raise();
-        g_parent->activateWindow();
+    if (window_ && window_->isVisible() && !ending_) {
+        window_->raise();
+        window_->activateWindow();
     }
     return result;
 }
-} // namespace
 
-void SetDialogParent(QWidget* window) { g_parent = window; }
+void testing::AnswerDialogs(Dialogs& dialogs, DialogAnswers* answers) { dialogs.answers_ = answers; }
 
-void testing::RouteDialogs(testing::MsgBoxHandler msgBox, testing::InputBoxHandler inputBox)
+void Dialogs::End()
 {
-    g_msgBox = std::move(msgBox);
-    g_inputBox = std::move(inputBox);
+    ending_ = true;
+    if (const auto* input = qobject_cast<QInputDialog*>(open_.data()))
+        typed_ = input->textValue();
+    if (open_)
+        open_->accept();
 }
 
-void EndDialogs()
+void Dialogs::MsgBox(const QString& prompt)
 {
-    g_ending = true;
-    if (const auto* input = qobject_cast<QInputDialog*>(g_open.data()))
-        g_typed = input->textValue();
-    if (g_open)
-        g_open->accept();
-}
-
-bool DialogOpen() { return g_open != nullptr; }
-
-void MsgBox(const QString& prompt)
-{
-    if (g_ending)
+    if (ending_)
         return;
-    if (g_msgBox) {
-        g_msgBox(prompt, kAppTitle);
+    if (answers_) {
+        answers_->Message(prompt, kAppTitle);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, kAppTitle, prompt, QMessageBox::Ok, g_parent);
+    QMessageBox box(QMessageBox::NoIcon, kAppTitle, prompt, QMessageBox::Ok, window_);
     box.setTextFormat(Qt::PlainText);
     Run(box);
 }
 
-QString InputBox(const QString& prompt, const QString& title, int maxBytes)
+QString Dialogs::InputBox(const QString& prompt, const QString& title, int maxBytes)
 {
-    if (g_ending)
-        return std::exchange(g_typed, QString());
-    if (g_inputBox)
-        return g_inputBox(prompt, title);
-    QInputDialog dialog(g_parent);
+    if (ending_)
+        return std::exchange(typed_, QString());
+    if (answers_)
+        return answers_->Input(prompt, title);
+    QInputDialog dialog(window_);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(QString());

@@ -1,32 +1,59 @@
 #pragma once
-// The two modal dialogs of the program. Tests route them to handlers of their own (see
-// platform/testing.h) so that no real dialog blocks them; the program always shows the real ones.
+// The two modal dialogs of the program, owned by the game window. A test hands a window's dialogs
+// answers of its own (platform/testing.h) so that no real dialog blocks it; the program always
+// shows the real ones.
+#include <QDialog>
+#include <QPointer>
 #include <QString>
-
-class QWidget;
 
 namespace platform {
 
-// The game window: the parent of every dialog, whatever window is active when one opens (none is
-// between two dialogs), and the window the keyboard goes back to when one closes. A dialog without
-// a parent is a toplevel of its own, which on Wayland does not give the keyboard back.
-void SetDialogParent(QWidget* window);
+class Dialogs;
+namespace testing {
+class DialogAnswers;
+void AnswerDialogs(Dialogs& dialogs, DialogAnswers* answers);
+} // namespace testing
 
-// Message box with an OK button only and no icon, titled with the application title.
-void MsgBox(const QString& prompt);
+class Dialogs {
+public:
+    // `window` is the game window: the parent of every dialog, whatever window is active when one
+    // opens (none is between two dialogs), and the window the keyboard goes back to when one
+    // closes. A dialog without a parent is a toplevel of its own, which on Wayland does not give
+    // the keyboard back. The window owns this object, so it outlives it.
+    explicit Dialogs(QWidget* window) : window_(window) {}
+    Dialogs(const Dialogs&) = delete;
+    Dialogs& operator=(const Dialogs&) = delete;
 
-// Input box with a prompt, an empty one-line field, OK and Cancel; Cancel gives the empty text.
-// With maxBytes above 0 the field takes no text longer than that many bytes of UTF-8: a key or a
-// paste that would make it longer is refused.
-QString InputBox(const QString& prompt, const QString& title, int maxBytes = 0);
+    // Message box with an OK button only and no icon, titled with the application title.
+    void MsgBox(const QString& prompt);
 
-// The program is ending: an open dialog closes as if OK were chosen (an input box keeps what was
-// typed), and from now on neither dialog opens: the message box returns at once, the input box
-// with an empty text. Should the process end before the open input box has answered (it ends
-// from inside it), the next input box asked on the way out answers with what was typed there.
-void EndDialogs();
+    // Input box with a prompt, an empty one-line field, OK and Cancel; Cancel gives the empty text.
+    // With maxBytes above 0 the field takes no text longer than that many bytes of UTF-8: a key or
+    // a paste that would make it longer is refused.
+    QString InputBox(const QString& prompt, const QString& title, int maxBytes = 0);
 
-// A real dialog is open and waiting for the player.
-bool DialogOpen();
+    // The program is ending: an open dialog closes as if OK were chosen (an input box keeps what
+    // was typed), and from now on neither dialog opens: the message box returns at once, the input
+    // box with an empty text. Should the process end before the open input box has answered (it
+    // ends from inside it), the next input box asked on the way out answers with what was typed
+    // there.
+    void End();
+
+    // A real dialog is open and waiting for the player.
+    bool Open() const { return open_ != nullptr; }
+
+private:
+    friend void testing::AnswerDialogs(Dialogs& dialogs, testing::DialogAnswers* answers);
+    int Run(QDialog& dialog);
+
+    QWidget* const window_;
+    testing::DialogAnswers* answers_ = nullptr; // a test's, in place of the real dialogs
+    bool ending_ = false;
+    QPointer<QDialog> open_; // the real dialog now waiting for the player, if any
+    // What was typed in the input box that was open when the end came, until that box has
+    // answered: should the process end from inside it, the question asked again on the way out
+    // gets it.
+    QString typed_;
+};
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "platform/endrequest.h"
 
-#include <QCoreApplication>
+#include <QPointer>
 #include <QSocketNotifier>
 
 #include <cerrno>
@@ -14,10 +14,12 @@ namespace {
 
 constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
+// Globals: a signal handler reaches nothing else.
 int g_pipe[2] = {-1, -1}; // written by the signal handler, read on the user-interface thread
-QSocketNotifier* g_notifier = nullptr; // on only while there is a handler: the pipe keeps the rest
-std::function<void()> g_handler;
 volatile std::sig_atomic_t g_requested = 0;
+// The one notifier on the pipe (a descriptor takes one), the current handler's, owned by its owner:
+// without it the pipe keeps the requests.
+QPointer<QSocketNotifier> g_notifier;
 
 // Only async-signal-safe work here: one byte into the pipe. A full pipe already holds a request.
 void OnSignal(int)
@@ -53,9 +55,9 @@ void HoldEndRequests()
     ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
-void OnEndRequest(std::function<void()> handler)
+void KeepEndRequests()
 {
-    g_handler = std::move(handler);
+    delete g_notifier; // what is in the pipe stays there
     if (g_pipe[0] < 0) {
         // Whatever happens below, a signal held back is held no longer: it reaches its handler, or
         // without one ends the process as it would have.
@@ -68,12 +70,6 @@ void OnEndRequest(std::function<void()> handler)
         } release;
         if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, g_pipe) != 0)
             return;
-        g_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-        QObject::connect(g_notifier, &QSocketNotifier::activated, g_notifier, [] {
-            Drain();
-            if (g_handler)
-                g_handler();
-        });
         struct sigaction action {};
         action.sa_handler = OnSignal;
         sigemptyset(&action.sa_mask);
@@ -86,9 +82,20 @@ void OnEndRequest(std::function<void()> handler)
             ::sigaction(signal, &action, nullptr);
         }
     }
-    // A request that came while there was no handler is still in the pipe: the notifier, switched
-    // on, reports it to this handler from the event loop.
-    g_notifier->setEnabled(bool(g_handler));
+}
+
+void OnEndRequest(QObject* owner, std::function<void()> handler)
+{
+    KeepEndRequests();
+    if (g_pipe[0] < 0 || !owner || !handler)
+        return;
+    // A request that came while there was no handler is still in the pipe: the new notifier reports
+    // it to this handler from the event loop.
+    g_notifier = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, owner);
+    QObject::connect(g_notifier, &QSocketNotifier::activated, g_notifier, [handler = std::move(handler)] {
+        Drain();
+        handler();
+    });
 }
 
 bool EndRequested() { return g_requested != 0; }

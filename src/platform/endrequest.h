@@ -4,6 +4,8 @@
 // user-interface thread, from its event loop, so that the program can close as its window closes.
 #include <functional>
 
+class QObject;
+
 namespace platform {
 
 // Holds the signals back in the calling thread, and in every thread it starts afterwards, until
@@ -11,11 +13,16 @@ namespace platform {
 // application connects to the display waits for them instead of ending the process on the spot.
 void HoldEndRequests();
 
-// Installs the signal handlers (once per process) and sets what runs when one arrives. With no
-// handler a request is kept, not lost: it runs the handler that is set next. So the handlers can be
-// installed at the very start, before there is anything that could close. A signal held back since
-// HoldEndRequests is let through once the handlers are in place, and is kept as any other.
-void OnEndRequest(std::function<void()> handler);
+// Installs the signal handlers (once per process); from now on a request is kept, not lost, until
+// OnEndRequest sets what it runs. So the handlers can be installed at the very start, before there
+// is anything that could close. A signal held back since HoldEndRequests is let through once the
+// handlers are in place, and is kept as any other.
+void KeepEndRequests();
+
+// Sets what a request runs (installing the handlers first when they are not yet): `handler`, for
+// as long as `owner` lives. A request kept until then runs it from the event loop; once the owner
+// is gone, requests are kept again for the next handler.
+void OnEndRequest(QObject* owner, std::function<void()> handler);
 
 // A request has come since the handlers were installed (it may not have reached a handler yet).
 bool EndRequested();

@@ -20,8 +20,12 @@ struct Language {
     std::unique_ptr<QTranslator> qt;    // Qt's own texts (dialog buttons)
     bool installed = false;
 };
+// Globals: the translators are installed on the application, for the whole process, and Translated
+// serves Qt's message handler (a plain function) before the application or any window exists.
 Language g_language;
-QStringList g_testFolders; // searched before the program's own, as tests ask
+// Searched before the program's own, as a test asks before its application exists: the language is
+// chosen then, before there is any window to hand a folder to.
+QStringList g_testFolders;
 
 QString ExecutableFolder()
 {

@@ -1,31 +1,45 @@
 #pragma once
 // What tests may set in the platform layer, included by tests and by the files that carry it out:
-// the dialogs answered by handlers of their own, a random source that a test can replay, and the
-// language.
+// a window's dialogs answered by an object of their own, a random source seeded or handed values,
+// faults for the text-file writes to meet, and the language.
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <functional>
 
+namespace platform {
+class Dialogs;
+class Random;
+} // namespace platform
+
 namespace platform::testing {
 
-using MsgBoxHandler = std::function<void(const QString& prompt, const QString& title)>;
-using InputBoxHandler = std::function<QString(const QString& prompt, const QString& title)>;
+// Answers a window's dialogs in place of the real ones (platform/dialogs.h).
+class DialogAnswers {
+public:
+    virtual ~DialogAnswers() = default;
+    // The message box's text and title; the box returns once this does.
+    virtual void Message(const QString& prompt, const QString& title) = 0;
+    // The input box's prompt and title; what the player typed, or the empty text for Cancel.
+    virtual QString Input(const QString& prompt, const QString& title) = 0;
+};
+// The window's dialogs are answered by `answers` from now on, which must outlive that use; null
+// brings the real dialogs back.
+void AnswerDialogs(Dialogs& dialogs, DialogAnswers* answers);
 
-// Empty handlers restore the real dialogs.
-void RouteDialogs(MsgBoxHandler msgBox, InputBoxHandler inputBox);
+// A random source (platform/random.h) given a fixed seed for a replayable sequence, or a source
+// that yields chosen values.
+void SeedRandom(Random& random, std::uint64_t seed);
+void RouteRandom(Random& random, std::function<float()> source); // empty restores the generator
+void FreezeClockForRandom(Random& random, bool frozen);          // reseeding then mixes in the same clock reading
 
-// A fixed seed for a replayable sequence, or a source that yields chosen values.
-void SeedRandom(std::uint64_t seed);
-void RouteRandom(std::function<float()> source); // empty restores the generator
-void FreezeClockForRandom(bool frozen);          // reseeding then mixes in the same clock reading
-
-// Text files: make the next writes fail after the data is written but before the rename; make the
-// next writes of files in the folder (any folder when empty) fail with this errno as the data is
-// written (0: they do not).
-void FailWritesBeforeRename(bool fail);
-void FailWritesWith(int error, const QString& folder = QString());
+// Faults that the text-file writes handed them meet (platform/textfile.h).
+struct WriteFaults {
+    bool beforeRename = false; // fail after the data is written but before the rename
+    int error = 0;             // the errno of writing the data; 0: the data is written
+    QString folder;            // the folder whose files meet `error`; empty: every folder
+};
 
 // Speak the first language of a list written as LANGUAGE writes it ("de", "nl:it"; empty: English)
 // that the program has a translation for, from now on, with the program's translations from

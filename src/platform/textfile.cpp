@@ -12,10 +12,6 @@
 
 namespace platform {
 namespace {
-bool g_failBeforeRename = false;
-int g_failWith = 0;
-QString g_failIn;
-
 bool Rename(const QString& from, const QString& to)
 {
     // rename() swaps the directory entry itself: a symbolic link at the new name is replaced.
@@ -44,13 +40,6 @@ LinesRead::Status OpenPlainFile(const QString& path, QFile& file)
     return LinesRead::Status::Read;
 }
 } // namespace
-
-void testing::FailWritesBeforeRename(bool fail) { g_failBeforeRename = fail; }
-void testing::FailWritesWith(int error, const QString& folder)
-{
-    g_failWith = error;
-    g_failIn = folder;
-}
 
 LinesRead ReadLines(QIODevice& device, int maxLines, int maxLineBytes)
 {
@@ -114,18 +103,20 @@ QByteArray CrLfText(const QList<QByteArray>& lines)
     return data;
 }
 
-bool ReplaceWithLines(const QString& path, const QList<QByteArray>& lines, const QString& keepOldAs, int* error)
+bool ReplaceWithLines(const QString& path, const QList<QByteArray>& lines, const QString& keepOldAs, int* error,
+                      const testing::WriteFaults* faults)
 {
-    return ReplaceWithBytes(path, CrLfText(lines), FileUse::Record, keepOldAs, error);
+    return ReplaceWithBytes(path, CrLfText(lines), FileUse::Record, keepOldAs, error, faults);
 }
 
-bool ReplaceWithBytes(const QString& path, const QByteArray& data, FileUse use, const QString& keepOldAs, int* error)
+bool ReplaceWithBytes(const QString& path, const QByteArray& data, FileUse use, const QString& keepOldAs, int* error,
+                      const testing::WriteFaults* faults)
 {
-    return ReplaceWithPieces(path, {QByteArrayView(data)}, use, keepOldAs, error);
+    return ReplaceWithPieces(path, {QByteArrayView(data)}, use, keepOldAs, error, faults);
 }
 
 bool ReplaceWithPieces(const QString& path, const QList<QByteArrayView>& pieces, FileUse use, const QString& keepOldAs,
-                       int* error)
+                       int* error, const testing::WriteFaults* faults)
 {
     const auto fail = [error](int number) {
         if (error)
@@ -137,11 +128,13 @@ bool ReplaceWithPieces(const QString& path, const QList<QByteArrayView>& pieces,
     errno = 0;
     if (!temp.open())
         return fail(errno);
-    const bool failHere = g_failWith != 0 && (g_failIn.isEmpty() || path.startsWith(g_failIn + QLatin1Char('/')));
+    const int failWith = faults && (faults->folder.isEmpty() || path.startsWith(faults->folder + QLatin1Char('/')))
+        ? faults->error
+        : 0;
     // Written straight to the descriptor, so that the cause of a failure (a full disk) is known.
     for (const QByteArrayView data : pieces)
         for (qsizetype done = 0; done < data.size();) {
-            const ssize_t wrote = failHere ? (errno = g_failWith, -1)
+            const ssize_t wrote = failWith != 0 ? (errno = failWith, -1)
                                            : ::write(temp.handle(), data.data() + done, size_t(data.size() - done));
             if (wrote < 0 && errno == EINTR)
                 continue;
@@ -156,7 +149,7 @@ bool ReplaceWithPieces(const QString& path, const QList<QByteArrayView>& pieces,
                                               : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                                     | QFileDevice::WriteGroup | QFileDevice::ReadOther);
     temp.close();
-    if (g_failBeforeRename)
+    if (faults && faults->beforeRename)
         return fail(EIO);
     // The new bytes are safely on disk before the old file is moved aside, so between the two
     // renames nothing but the name is missing, and both contents exist throughout.

@@ -11,6 +11,9 @@
 class QIODevice;
 
 namespace platform {
+namespace testing {
+struct WriteFaults;
+}
 
 struct LinesRead {
     enum class Status {
@@ -43,9 +46,10 @@ QByteArray CrLfText(const QList<QByteArray>& lines);
 // the name is replaced rather than written through. With keepOldAs given, the file that stood at the
 // path is first renamed to that name (replacing whatever had it), so its bytes survive untouched.
 // Returns false when nothing was replaced; `error` (when given) then gets the errno of the step that
-// failed (ENOSPC for a full disk, EACCES or EROFS for a folder that cannot be written).
+// failed (ENOSPC for a full disk, EACCES or EROFS for a folder that cannot be written). A test may
+// hand in faults for the write to meet (platform/testing.h).
 bool ReplaceWithLines(const QString& path, const QList<QByteArray>& lines, const QString& keepOldAs = QString(),
-                      int* error = nullptr);
+                      int* error = nullptr, const testing::WriteFaults* faults = nullptr);
 
 // What a replaced file is. A record is on the disk before it takes the name, and readable to
 // everyone, writable to its group. A cache file, which the program can always make again, is
@@ -55,8 +59,9 @@ enum class FileUse { Record, Cache };
 // The same with the bytes as they are; or with pieces of bytes written one after the other, so
 // that a large file need not be put together in memory first.
 bool ReplaceWithBytes(const QString& path, const QByteArray& data, FileUse use, const QString& keepOldAs = QString(),
-                      int* error = nullptr);
+                      int* error = nullptr, const testing::WriteFaults* faults = nullptr);
 bool ReplaceWithPieces(const QString& path, const QList<QByteArrayView>& pieces, FileUse use,
-                       const QString& keepOldAs = QString(), int* error = nullptr);
+                       const QString& keepOldAs = QString(), int* error = nullptr,
+                       const testing::WriteFaults* faults = nullptr);
 
 } // namespace platform

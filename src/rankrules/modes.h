@@ -2,6 +2,7 @@
 // The game modes, one row each: the Play menu item that starts it, what it plays, how the chart
 // shows it and the score file it ranks into. Plain C++ without Qt, so that every layer and the
 // score writer read the one table; another mode would be another row.
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <string_view>
@@ -43,16 +44,34 @@ inline constexpr ModeRow kGameModes[] = {
 constexpr int kModes = int(std::size(kGameModes));
 
 constexpr int ModeNumber(GameMode mode) { return static_cast<int>(mode); }
-constexpr const ModeRow& Mode(int number) { return kGameModes[std::size_t(number)]; }
-constexpr const ModeRow& Mode(GameMode mode) { return Mode(ModeNumber(mode)); }
+constexpr std::size_t ModeIndex(GameMode mode) { return static_cast<std::size_t>(mode); }
+constexpr const ModeRow& Mode(GameMode mode) { return kGameModes[ModeIndex(mode)]; }
 
 constexpr bool RowsInModeOrder()
 {
-    for (int k = 0; k < kModes; ++k)
-        if (ModeNumber(kGameModes[std::size_t(k)].mode) != k)
+    for (std::size_t k = 0; k < std::size(kGameModes); ++k)
+        if (ModeIndex(kGameModes[k].mode) != k)
             return false;
     return true;
 }
 static_assert(RowsInModeOrder(), "each mode's row is its number");
+
+// Every mode, in the table's order, for loops that need the mode only.
+constexpr std::array<GameMode, kModes> ModesOfTable()
+{
+    std::array<GameMode, kModes> modes{};
+    for (std::size_t k = 0; k < modes.size(); ++k)
+        modes[k] = kGameModes[k].mode;
+    return modes;
+}
+inline constexpr std::array<GameMode, kModes> kAllModes = ModesOfTable();
+
+// One value per game mode (a score column, the rows a run entered in a table), indexed by the mode.
+template <class T>
+struct PerMode : std::array<T, kModes> {
+    using std::array<T, kModes>::operator[];
+    constexpr T& operator[](GameMode mode) { return (*this)[ModeIndex(mode)]; }
+    constexpr const T& operator[](GameMode mode) const { return (*this)[ModeIndex(mode)]; }
+};
 
 } // namespace rankrules

@@ -123,7 +123,7 @@ bool IsValidSeconds(std::string_view seconds);
 // One row for one table, as the score writer takes it: MODE NAME MINUTES SECONDS, nothing more;
 // MODE a single digit 0 to 3. Nothing when any argument is missing, extra or out of bounds.
 struct Entry {
-    int mode = 0;
+    GameMode mode = GameMode::All;
     Row row; // seconds with their colon, as a table holds them
 };
 std::optional<Entry> EntryFromArguments(const std::vector<std::string_view>& arguments);

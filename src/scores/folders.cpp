@@ -3,7 +3,6 @@
 #include "platform/folderlock.h"
 #include "scores/kept.h"
 #include "scores/scorefile.h"
-#include "scores/testing.h"
 #include "scores/writes.h"
 
 #include <QCoreApplication>
@@ -30,26 +29,10 @@ namespace {
 
 static_assert(std::string_view(platform::kLockFileName) == rankrules::kLockFileName);
 
-// Set by a test (scores/testing.h) in place of the installed places.
-std::optional<Places> g_testPlaces;
-
 // What the player is told, in the player's language.
 QString Tr(const char* text) { return QCoreApplication::translate("Scores", text); }
 
-QString PathIn(const QString& folder, int mode) { return folder + QLatin1Char('/') + FileName(mode); }
-
-Places InstalledPlaces()
-{
-    return {QStringLiteral(VELMOR08_SCORE_DIR), {},
-            QCoreApplication::applicationDirPath() + QStringLiteral("/" VELMOR08_WRITER_FROM_GAME), kLockWait};
-}
-
-Places PlacesForRun()
-{
-    Places places = g_testPlaces.value_or(InstalledPlaces());
-    places.perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return places;
-}
+QString PathIn(const QString& folder, GameMode mode) { return folder + QLatin1Char('/') + FileName(mode); }
 
 bool UsesWriter(const Places& places) { return IsSetGroupId(places.writer); }
 
@@ -70,8 +53,8 @@ bool SharedReachable(const Places& places) { return UsesWriter(places) || Shared
 
 // Rows are kept for the shared folder only where the per-user folder is another one.
 bool KeepsRows(const Places& places) { return !places.perUser.isEmpty() && places.perUser != places.shared; }
-QString KeptPath(const Places& places, int mode) { return PathIn(places.perUser, mode) + QStringLiteral(".pending"); }
-QList<KeptRow> Kept(const Places& places, int mode)
+QString KeptPath(const Places& places, GameMode mode) { return PathIn(places.perUser, mode) + QStringLiteral(".pending"); }
+QList<KeptRow> Kept(const Places& places, GameMode mode)
 {
     return KeepsRows(places) ? ReadKeptFile(KeptPath(places, mode)) : QList<KeptRow>();
 }
@@ -99,7 +82,7 @@ QList<Row> RowsOf(const QList<KeptRow>& kept)
 
 // The table a shared file starts from when there is none: the column, without the rows kept for
 // the shared folder and the rows no folder took yet, which are each entered there on their own.
-Table MissingBase(const Table& column, const RunScores& run, int mode)
+Table MissingBase(const Table& column, const RunScores& run, GameMode mode)
 {
     return Without(column, RowsOf(Kept(run.places, mode)) + run.unsaved[mode]);
 }
@@ -154,7 +137,7 @@ QString CauseOf(const Result& result)
 
 // Says why the folder did not take the mode's table: on standard error when `log` (a shared
 // folder's trouble, once a run), and as a line of `causes` for the player.
-void Note(RunScores& run, QStringList& causes, const Result& result, const QString& folder, int mode, bool log)
+void Note(RunScores& run, QStringList& causes, const Result& result, const QString& folder, GameMode mode, bool log)
 {
     const Said said = SaidOf(result.outcome);
     const QString where = said.ofFile ? PathIn(folder, mode) : folder;
@@ -165,7 +148,7 @@ void Note(RunScores& run, QStringList& causes, const Result& result, const QStri
         causes << line;
 }
 
-void TellLost(RunScores& run, int mode)
+void TellLost(RunScores& run, GameMode mode)
 {
     Tell(run, Tr(QT_TRANSLATE_NOOP("Scores", "velmor08: cannot save the high scores to %1")).arg(PathIn(run.places.perUser, mode)));
 }
@@ -178,20 +161,20 @@ TableFor Entering(const Row& row, const Table& ifMissing)
 }
 
 // Enters the row in the shared folder's table: by the writer where it is installed, else itself.
-Result EnterShared(const RunScores& run, int mode, const Row& row, const Table& ifMissing)
+Result EnterShared(const RunScores& run, GameMode mode, const Row& row, const Table& ifMissing)
 {
     const Places& places = run.places;
     if (UsesWriter(places))
         return RunWriter(places.writer, mode, row);
     if (!SharedFolderWritable(places))
         return {Outcome::NotWritable};
-    return WriteTable(places.shared, mode, Entering(row, ifMissing), places.lockWait);
+    return WriteTable(places.shared, mode, Entering(row, ifMissing), places.lockWait, places.faults);
 }
 
 // Lists the row for the shared folder in the side file, under the per-user folder's lock. At most a
 // table's worth: the one that would rank lowest (the slowest, and of equal times the one entered
 // first) drops out.
-void ListKept(const Places& places, int mode, const Row& row)
+void ListKept(const Places& places, GameMode mode, const Row& row)
 {
     const FolderLock lock(places.perUser, places.lockWait);
     if (!lock.held())
@@ -206,17 +189,17 @@ void ListKept(const Places& places, int mode, const Row& row)
                 slowest = i;
         rows.removeAt(slowest);
     }
-    WriteKeptFile(KeptPath(places, mode), rows);
+    WriteKeptFile(KeptPath(places, mode), rows, places.faults);
 }
 
 // Keeps the row in the per-user table, listed for the shared folder.
-Result KeepPerUser(const RunScores& run, int mode, const Row& row, const Table& ifMissing)
+Result KeepPerUser(const RunScores& run, GameMode mode, const Row& row, const Table& ifMissing)
 {
     const Places& places = run.places;
     if (places.perUser.isEmpty() || places.perUser == places.shared)
         return {Outcome::NotWritable};
     QDir().mkpath(places.perUser);
-    const Result result = WriteTable(places.perUser, mode, Entering(row, ifMissing), places.lockWait);
+    const Result result = WriteTable(places.perUser, mode, Entering(row, ifMissing), places.lockWait, places.faults);
     if (result.done() && KeepsRows(places))
         ListKept(places, mode, row);
     return result;
@@ -226,7 +209,7 @@ enum class Took { Shared, PerUser, Nothing };
 
 // Saves an entered row: in the shared folder, else kept per user. When neither took it, `causes`
 // says why.
-Took SaveRow(RunScores& run, int mode, const Row& row, const Table& before, QStringList& causes)
+Took SaveRow(RunScores& run, GameMode mode, const Row& row, const Table& before, QStringList& causes)
 {
     const Result shared = EnterShared(run, mode, row, MissingBase(before, run, mode));
     if (shared.done())
@@ -245,7 +228,7 @@ Took SaveRow(RunScores& run, int mode, const Row& row, const Table& before, QStr
 // Brings the mode's kept rows to the shared table, one at a time, in the order they were kept.
 // Before each is sent, the side file notes how many equal rows the table holds: should the game
 // end before the row leaves the list, the next one sees that it arrived.
-void BringKeptOfMode(const Table& column, RunScores& run, int mode)
+void BringKeptOfMode(const Table& column, RunScores& run, GameMode mode)
 {
     const Places& places = run.places;
     const QString path = KeptPath(places, mode);
@@ -257,19 +240,19 @@ void BringKeptOfMode(const Table& column, RunScores& run, int mode)
         const std::optional<Table> table = ReadScoreFile(PathIn(places.shared, mode));
         if (!(table && Arrived(next, *table))) {
             next.heldBefore = table ? CountIn(*table, next.row) : 0;
-            if (!WriteKeptFile(path, kept) || !EnterShared(run, mode, next.row, ifMissing).done())
+            if (!WriteKeptFile(path, kept, places.faults) || !EnterShared(run, mode, next.row, ifMissing).done())
                 break;
         }
         brought << next.row;
         kept.removeFirst();
     }
-    if (brought.isEmpty() || !WriteKeptFile(path, kept))
+    if (brought.isEmpty() || !WriteKeptFile(path, kept, places.faults))
         return;
     // Now in the shared table, they leave the per-user one.
     const QString perUserTable = PathIn(places.perUser, mode);
     if (const std::optional<Table> table = ReadScoreFile(perUserTable))
         if (const Table left = Without(*table, brought); left != *table)
-            WriteScoreFile(perUserTable, left);
+            WriteScoreFile(perUserTable, left, nullptr, places.faults);
 }
 
 void BringKept(const Columns& columns, RunScores& run, std::chrono::milliseconds wait)
@@ -279,7 +262,7 @@ void BringKept(const Columns& columns, RunScores& run, std::chrono::milliseconds
     const FolderLock lock(run.places.perUser, wait);
     if (!lock.held())
         return; // another game of this user brings them
-    for (int mode = 0; mode < kModes; ++mode)
+    for (const GameMode mode : rankrules::kAllModes)
         BringKeptOfMode(columns[mode], run, mode);
 }
 
@@ -287,7 +270,7 @@ void BringKept(const Columns& columns, RunScores& run, std::chrono::milliseconds
 
 // Writes the mode's table into the first folder that takes it: the file as it stands (its empty
 // times filled after a completed game), or the column where there is none.
-void WriteWholeTable(Columns& columns, RunScores& run, int mode, const QStringList& folders)
+void WriteWholeTable(Columns& columns, RunScores& run, GameMode mode, const QStringList& folders)
 {
     QStringList causes;
     for (const QString& folder : folders) {
@@ -298,7 +281,7 @@ void WriteWholeTable(Columns& columns, RunScores& run, int mode, const QStringLi
             if (onDisk && run.timesFilled)
                 FillEmptyTimes(table);
             return table;
-        }, run.places.lockWait);
+        }, run.places.lockWait, run.places.faults);
         if (result.done())
             return;
         Note(run, causes, result, folder, mode, shared);
@@ -316,7 +299,7 @@ void WriteWholeTables(Columns& columns, RunScores& run)
         Tell(run, Tr(SaidOf(Outcome::NotWritable).log).arg(places.shared, places.perUser));
     if (!places.perUser.isEmpty() && QDir().mkpath(places.perUser))
         folders << places.perUser;
-    for (int mode = 0; mode < kModes; ++mode)
+    for (const GameMode mode : rankrules::kAllModes)
         WriteWholeTable(columns, run, mode, folders);
 }
 
@@ -330,7 +313,7 @@ void ReadTables(Columns& columns, const QStringList& folders, std::chrono::milli
     std::vector<std::unique_ptr<FolderLock>> locks;
     for (const QString& folder : folders)
         locks.push_back(std::make_unique<FolderLock>(folder, wait, FolderLock::Kind::Shared));
-    for (int mode = 0; mode < kModes; ++mode) {
+    for (const GameMode mode : rankrules::kAllModes) {
         for (const QString& folder : folders) {
             if (const std::optional<Table> table = ReadScoreFile(PathIn(folder, mode))) {
                 columns[mode] = *table; // the column changes only once the whole file is in hand
@@ -342,10 +325,17 @@ void ReadTables(Columns& columns, const QStringList& folders, std::chrono::milli
 
 } // namespace
 
+Places InstalledPlaces()
+{
+    return {QStringLiteral(VELMOR08_SCORE_DIR), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+            QCoreApplication::applicationDirPath() + QStringLiteral("/" VELMOR08_WRITER_FROM_GAME), kLockWait};
+}
+
 void LoadTables(Columns& columns, RunScores& run)
 {
-    run = {};
-    run.places = PlacesForRun();
+    RunScores fresh;
+    fresh.places = std::move(run.places);
+    run = std::move(fresh);
     const Places& places = run.places;
     const bool shared = SharedReachable(places);
     if (!shared)
@@ -365,11 +355,11 @@ void LoadTables(Columns& columns, RunScores& run)
         return;
     // Rows an earlier run kept per user go to the shared table now, if the lock can be had soon.
     BringKept(columns, run, wait);
-    for (int mode = 0; mode < kModes; ++mode)
+    for (const GameMode mode : rankrules::kAllModes)
         columns[mode] = CurrentTable(columns[mode], run, mode);
 }
 
-QString EnterRow(Columns& columns, RunScores& run, int mode, const Row& row)
+QString EnterRow(Columns& columns, RunScores& run, GameMode mode, const Row& row)
 {
     run.timesFilled = true;
     run.entered[mode] << row;
@@ -387,7 +377,7 @@ QString EnterRow(Columns& columns, RunScores& run, int mode, const Row& row)
 void SaveTables(Columns& columns, RunScores& run)
 {
     // A row no folder took is tried again; the player was told of it when it was entered.
-    for (int mode = 0; mode < kModes; ++mode) {
+    for (const GameMode mode : rankrules::kAllModes) {
         const Table before = MissingBase(columns[mode], run, mode);
         const QList<Row> rows = std::exchange(run.unsaved[mode], {});
         for (const Row& row : rows) {
@@ -399,11 +389,11 @@ void SaveTables(Columns& columns, RunScores& run)
     if (!UsesWriter(run.places))
         WriteWholeTables(columns, run);
     BringKept(columns, run, run.places.lockWait);
-    for (int mode = 0; mode < kModes; ++mode)
+    for (const GameMode mode : rankrules::kAllModes)
         columns[mode] = CurrentTable(columns[mode], run, mode);
 }
 
-Table CurrentTable(const Table& column, const RunScores& run, int mode)
+Table CurrentTable(const Table& column, const RunScores& run, GameMode mode)
 {
     const Places& places = run.places;
     const bool shared = SharedReachable(places);
@@ -422,25 +412,6 @@ Table CurrentTable(const Table& column, const RunScores& run, int mode)
     return MergeEntries(table, notYetThere, false);
 }
 
-QStringList TableFolders()
-{
-    const Places places = PlacesForRun();
-    return {places.shared, places.perUser};
-}
+QStringList TableFolders(const Places& places) { return {places.shared, places.perUser}; }
 
 } // namespace scores
-
-namespace scores::testing {
-namespace {
-Places& TestPlaces()
-{
-    if (!g_testPlaces) // no writer unless the test hands one in
-        g_testPlaces = Places{QStringLiteral(VELMOR08_SCORE_DIR), {}, {}, kLockWait};
-    return *g_testPlaces;
-}
-} // namespace
-
-void UseScoreFolder(const QString& folder) { TestPlaces().shared = folder; }
-void UseLockWait(std::chrono::milliseconds wait) { TestPlaces().lockWait = wait; }
-void UseWriter(const QString& writer) { TestPlaces().writer = writer; }
-} // namespace scores::testing

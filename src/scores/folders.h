@@ -18,6 +18,7 @@
 // Several games may share a folder at once. Every write takes the folder's lock, reads the file as
 // it stands now and ranks the row into it, so a row another game wrote is never lost to a game
 // that loaded its tables earlier.
+#include "platform/textfile.h"
 #include "scores/ranking.h"
 
 #include <QList>
@@ -39,21 +40,27 @@ struct Places {
     QString perUser; // this user's folder; empty when there is none
     QString writer;  // the score writer; used when it is installed set-group-id
     std::chrono::milliseconds lockWait = kLockWait;
+    const platform::testing::WriteFaults* faults = nullptr; // a test's, for the writes to meet
 };
+
+// The places of the installed game: the shared folder it was built for, this user's application
+// data folder, and the score writer installed beside the game. The application's name names the
+// per-user folder: ask once the application is prepared (platform/app.h).
+Places InstalledPlaces();
 
 // What one run has done beyond what the files hold.
 struct RunScores {
-    Places places;
+    Places places;                           // handed in before the load, which keeps them
     bool timesFilled = false;                // a completed game filled the empty times
-    std::array<QList<Row>, kModes> entered; // the rows entered in this run
-    std::array<QList<Row>, kModes> unsaved; // entered rows that no folder took yet
+    PerMode<QList<Row>> entered;             // the rows entered in this run
+    PerMode<QList<Row>> unsaved;             // entered rows that no folder took yet
     QSet<QString> told;                      // what was said on standard error
 };
 
-// The four tables as the score columns show them, mode 0 first.
-using Columns = std::array<Table, kModes>;
+// The four tables as the score columns show them.
+using Columns = PerMode<Table>;
 
-// Starts `run` afresh and reads each mode's table from the first folder that holds a whole file of
+// Starts `run` afresh in its places and reads each mode's table from the first folder that holds a whole file of
 // it; a mode whose files are missing or damaged keeps its column. Then brings the rows earlier runs
 // kept per user to the shared table, when its lock can be had soon.
 void LoadTables(Columns& columns, RunScores& run);
@@ -61,7 +68,7 @@ void LoadTables(Columns& columns, RunScores& run);
 // Enters the row in the mode's table: in the shared folder, else kept per user. The column then
 // shows the table with the row. Returns what the player is to be told when no folder took the
 // record, else an empty text.
-QString EnterRow(Columns& columns, RunScores& run, int mode, const Row& row);
+QString EnterRow(Columns& columns, RunScores& run, GameMode mode, const Row& row);
 
 // At the end of a run: tries again the rows no folder took, writes the tables where the game
 // writes them itself (the first run creates the files; a completed game fills the empty times),
@@ -70,10 +77,10 @@ void SaveTables(Columns& columns, RunScores& run);
 
 // The mode's table as the folder it is written to holds it now, with the rows kept per user ranked
 // in; the column when that folder holds no whole file.
-Table CurrentTable(const Table& column, const RunScores& run, int mode);
+Table CurrentTable(const Table& column, const RunScores& run, GameMode mode);
 
 // The folders that can hold the tables: the shared one, then the per-user one (empty when the
 // platform has none).
-QStringList TableFolders();
+QStringList TableFolders(const Places& places);
 
 } // namespace scores

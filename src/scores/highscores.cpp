@@ -15,7 +15,7 @@ namespace {
 // that a table reads and writes the same whatever language the game speaks. Only a vacant row
 // (no time, or 00:00) is shown so: a player's name is shown and kept as it was typed.
 
-Table ReadColumn(const Chart& chart, int mode)
+Table ReadColumn(const Chart& chart, GameMode mode)
 {
     Table table;
     for (int rank = 1; rank <= kRanks; ++rank) {
@@ -28,7 +28,7 @@ Table ReadColumn(const Chart& chart, int mode)
     return table;
 }
 
-void WriteColumn(Chart& chart, int mode, const Table& table)
+void WriteColumn(Chart& chart, GameMode mode, const Table& table)
 {
     for (int rank = 1; rank <= kRanks; ++rank) {
         const Row& row = table[rank - 1];
@@ -41,7 +41,7 @@ void WriteColumn(Chart& chart, int mode, const Table& table)
 Columns ReadColumns(const Chart& chart)
 {
     Columns columns;
-    for (int mode = 0; mode < kModes; ++mode)
+    for (const GameMode mode : rankrules::kAllModes)
         columns[mode] = ReadColumn(chart, mode);
     return columns;
 }
@@ -49,7 +49,7 @@ Columns ReadColumns(const Chart& chart)
 // The columns show the tables; only those that changed are written.
 void ShowColumns(Chart& chart, const Columns& before, const Columns& after)
 {
-    for (int mode = 0; mode < kModes; ++mode)
+    for (const GameMode mode : rankrules::kAllModes)
         if (after[mode] != before[mode])
             WriteColumn(chart, mode, after[mode]);
 }
@@ -72,7 +72,7 @@ void SaveAllTables(Chart& chart, RunScores& run)
     ShowColumns(chart, before, columns);
 }
 
-void ShowTableOnDisk(Chart& chart, RunScores& run, int mode)
+void ShowTableOnDisk(Chart& chart, RunScores& run, GameMode mode)
 {
     const Table column = ReadColumn(chart, mode);
     const Table current = CurrentTable(column, run, mode);
@@ -80,17 +80,18 @@ void ShowTableOnDisk(Chart& chart, RunScores& run, int mode)
         WriteColumn(chart, mode, current);
 }
 
-void EnterHighScore(Chart& chart, RunScores& run, int mode)
+void EnterHighScore(Chart& chart, RunScores& run, std::optional<GameMode> active, platform::Dialogs& dialogs)
 {
     run.timesFilled = true;
-    for (int k = 0; k < kModes; ++k) {
+    for (const GameMode k : rankrules::kAllModes) {
         Table table = ReadColumn(chart, k);
         FillEmptyTimes(table);
         WriteColumn(chart, k, table);
     }
 
-    if (mode < 0 || mode >= kModes)
+    if (!active)
         return;
+    const GameMode mode = *active;
     // Another game may have entered rows since this one loaded: rank against the file as it is.
     const Columns before = ReadColumns(chart);
     Columns columns = before;
@@ -105,12 +106,12 @@ void EnterHighScore(Chart& chart, RunScores& run, int mode)
     // A name is kept to one line of its file, so it can never shift the lines after it, and to what
     // that line can hold, so it always reads back.
     const QString name =
-        OneLine(platform::InputBox(place.prompt, QCoreApplication::translate("Scores", "High Score"), kMaxNameBytes));
+        OneLine(dialogs.InputBox(place.prompt, QCoreApplication::translate("Scores", "High Score"), kMaxNameBytes));
     const Columns shown = ReadColumns(chart);
     const QString lost = EnterRow(columns, run, mode, {name, minutes, QLatin1Char(':') + seconds});
     ShowColumns(chart, shown, columns);
     if (!lost.isEmpty())
-        platform::MsgBox(lost);
+        dialogs.MsgBox(lost);
 }
 
 } // namespace scores

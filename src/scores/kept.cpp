@@ -84,11 +84,11 @@ QList<KeptRow> ReadKeptFile(const QString& path)
     return KeptFromLines(platform::ReadLines(path, kMaxKeptLines, kMaxLineBytes));
 }
 
-bool WriteKeptFile(const QString& path, const QList<KeptRow>& rows)
+bool WriteKeptFile(const QString& path, const QList<KeptRow>& rows, const platform::testing::WriteFaults* faults)
 {
     if (rows.isEmpty())
         return !QFileInfo(path).isSymLink() && !QFileInfo::exists(path) ? true : QFile::remove(path);
-    return platform::ReplaceWithLines(path, LinesOfKept(rows));
+    return platform::ReplaceWithLines(path, LinesOfKept(rows), QString(), nullptr, faults);
 }
 
 int CountIn(const Table& table, const Row& row) { return int(std::count(table.begin(), table.end(), row)); }

@@ -38,7 +38,7 @@ QList<QByteArray> LinesOfKept(const QList<KeptRow>& rows);
 
 QList<KeptRow> ReadKeptFile(const QString& path);
 // Replaces the file with the rows, or removes it when there are none.
-bool WriteKeptFile(const QString& path, const QList<KeptRow>& rows);
+bool WriteKeptFile(const QString& path, const QList<KeptRow>& rows, const platform::testing::WriteFaults* faults = nullptr);
 
 // Whether the shared table, holding `table`, has the kept row (it was brought there before).
 bool Arrived(const KeptRow& kept, const Table& table);

@@ -68,7 +68,7 @@ void ElideLongNames(chart::Chart& chart)
 {
     auto* elision = new NameElision(chart.Surface);
     for (int rank = 1; rank <= kRanks; ++rank)
-        for (int mode = 0; mode < kModes; ++mode)
+        for (const GameMode mode : rankrules::kAllModes)
             chart.NameLabel(rank, mode)->installEventFilter(elision);
 }
 

@@ -12,7 +12,8 @@
 namespace scores {
 
 constexpr int kRanks = rankrules::kRanks;
-constexpr int kModes = rankrules::kModes;
+using rankrules::GameMode;
+using rankrules::PerMode;
 
 // One row: the name, the minutes text and the seconds text (":07").
 struct Row {

@@ -17,7 +17,7 @@ rankrules::Lines RulesLines(const platform::LinesRead& read)
 
 } // namespace
 
-QString FileName(int mode) { return QString::fromLatin1(rankrules::Mode(mode).fileName); }
+QString FileName(GameMode mode) { return QString::fromLatin1(rankrules::Mode(mode).fileName); }
 
 QString OneLine(const QString& text) { return QString::fromStdString(rankrules::OneLine(text.toStdString())); }
 
@@ -62,13 +62,14 @@ QString DamagedCopyName(const QString& path)
     return name;
 }
 
-bool WriteScoreFile(const QString& path, const Table& table, int* error)
+bool WriteScoreFile(const QString& path, const Table& table, int* error, const platform::testing::WriteFaults* faults)
 {
     const platform::LinesRead old = platform::ReadLines(path, kLinesPerFile, kMaxLineBytes);
     // Only a plain file is kept: a symbolic link there is simply replaced, its target untouched.
     const bool damaged = old.status == platform::LinesRead::Status::Unreadable
                          || (old.status == platform::LinesRead::Status::Read && !TableFromLines(old));
-    return platform::ReplaceWithLines(path, LinesOfTable(table), damaged ? DamagedCopyName(path) : QString(), error);
+    return platform::ReplaceWithLines(path, LinesOfTable(table), damaged ? DamagedCopyName(path) : QString(), error,
+                                      faults);
 }
 
 } // namespace scores

@@ -21,8 +21,9 @@ constexpr int kMaxLineBytes = rankrules::kMaxLineBytes;
 // of its file, so that every name the box takes is kept as typed and reads back.
 constexpr int kMaxNameBytes = rankrules::kMaxNameBytes;
 
-// The mode's file name from rankrules::kGameModes: "br549.txt" for mode 0 down to "br546.txt" for mode 3.
-QString FileName(int mode);
+// The mode's file name from rankrules::kGameModes: "br549.txt" for GameMode::All down to
+// "br546.txt" for GameMode::CommonPlain.
+QString FileName(GameMode mode);
 
 // A text as one line can hold it (rankrules::OneLine): each line break, NUL and control character
 // but the tab becomes a space, and the text is cut at a character boundary to at most
@@ -55,6 +56,7 @@ QString DamagedCopyName(const QString& path);
 // Replaces the file at the path with the table. A plain file standing there that does not hold a
 // whole table is first moved to DamagedCopyName(path), so its bytes are never lost to the save.
 // On failure, `error` (when given) gets the errno of the step that failed.
-bool WriteScoreFile(const QString& path, const Table& table, int* error = nullptr);
+bool WriteScoreFile(const QString& path, const Table& table, int* error = nullptr,
+                    const platform::testing::WriteFaults* faults = nullptr);
 
 } // namespace scores

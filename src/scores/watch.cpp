@@ -12,12 +12,12 @@
 namespace scores {
 namespace {
 constexpr int kSettleMs = 250;
-QString PathIn(const QString& folder, int mode) { return folder + QLatin1Char('/') + FileName(mode); }
+QString PathIn(const QString& folder, GameMode mode) { return folder + QLatin1Char('/') + FileName(mode); }
 } // namespace
 
-TableWatch::TableWatch(QObject* parent) : QObject(parent)
+TableWatch::TableWatch(const Places& places, QObject* parent) : QObject(parent)
 {
-    for (const QString& folder : TableFolders())
+    for (const QString& folder : TableFolders(places))
         if (!folder.isEmpty() && !folders_.contains(folder))
             folders_ << folder;
     settle_.setSingleShot(true);
@@ -44,7 +44,7 @@ void TableWatch::watchWhatIsThere()
     for (const QString& folder : folders_) {
         if (QFileInfo(folder).isDir())
             paths << folder;
-        for (int mode = 0; mode < kModes; ++mode)
+        for (const GameMode mode : rankrules::kAllModes)
             if (QFileInfo(PathIn(folder, mode)).isFile())
                 paths << PathIn(folder, mode);
     }
@@ -57,7 +57,7 @@ void TableWatch::watchWhatIsThere()
 void TableWatch::markSeen()
 {
     watchWhatIsThere(); // the folders and files the read or the write may have made
-    for (int mode = 0; mode < kModes; ++mode) {
+    for (const GameMode mode : rankrules::kAllModes) {
         seen_[mode].clear();
         for (const QString& folder : folders_)
             seen_[mode] << StampOf(PathIn(folder, mode));
@@ -67,7 +67,7 @@ void TableWatch::markSeen()
 void TableWatch::settled()
 {
     watchWhatIsThere();
-    for (int mode = 0; mode < kModes; ++mode) {
+    for (const GameMode mode : rankrules::kAllModes) {
         bool news = false;
         for (qsizetype i = 0; i < folders_.size(); ++i) {
             const QString path = PathIn(folders_[i], mode);

@@ -1,6 +1,7 @@
 #pragma once
 // Watches the score folders for tables that other games (or other players) change on disk, so that
 // every open game can show the new tables within about a second.
+#include "scores/folders.h"
 #include "scores/ranking.h"
 
 #include <QFileSystemWatcher>
@@ -15,7 +16,8 @@ namespace scores {
 class TableWatch : public QObject {
     Q_OBJECT
 public:
-    explicit TableWatch(QObject* parent);
+    // Watches the folders that can hold the tables of a run in these places.
+    TableWatch(const Places& places, QObject* parent);
 
     // The table files as they are now count as seen: called after this game has read or written
     // them, so that its own change is not read back.
@@ -24,7 +26,7 @@ public:
 signals:
     // The mode's file changed on disk since it was last seen, and now holds a whole table with at
     // least one entered row (a missing, damaged or vacant file is no news).
-    void tableChanged(int mode);
+    void tableChanged(rankrules::GameMode mode);
 
 private:
     // What tells one state of a file from another: a save renames a new file over the old one.
@@ -41,7 +43,7 @@ private:
     QStringList folders_;
     QFileSystemWatcher watcher_;
     QTimer settle_; // a save is several changes (lock, new file, rename): looked at once they settle
-    std::array<QList<Stamp>, kModes> seen_; // by folder
+    PerMode<QList<Stamp>> seen_; // by folder
 };
 
 } // namespace scores

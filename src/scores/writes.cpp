@@ -41,7 +41,8 @@ Outcome FailureOf(const QString& path, int error)
 
 } // namespace
 
-Result WriteTable(const QString& folder, int mode, const TableFor& tableFor, std::chrono::milliseconds wait)
+Result WriteTable(const QString& folder, GameMode mode, const TableFor& tableFor, std::chrono::milliseconds wait,
+                  const platform::testing::WriteFaults* faults)
 {
     const platform::FolderLock lock(folder, wait);
     if (lock.status() == platform::FolderLock::Status::Busy)
@@ -52,7 +53,7 @@ Result WriteTable(const QString& folder, int mode, const TableFor& tableFor, std
     const Table table = tableFor(ReadScoreFile(path));
     // Rewritten only when its bytes change: a new row, filled times, or a file in an older form.
     int error = 0;
-    if (FileHolds(path, table) || WriteScoreFile(path, table, &error))
+    if (FileHolds(path, table) || WriteScoreFile(path, table, &error, faults))
         return {};
     return {FailureOf(path, error), error};
 }
@@ -64,12 +65,12 @@ bool IsSetGroupId(const QString& path)
            && (info.st_mode & S_ISGID) != 0 && (info.st_mode & S_IXOTH) != 0;
 }
 
-Result RunWriter(const QString& writer, int mode, const Row& row)
+Result RunWriter(const QString& writer, GameMode mode, const Row& row)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(writer, {QString::number(mode), row.name, row.minutes, row.seconds.mid(1)});
+    process.start(writer, {QString::number(rankrules::ModeNumber(mode)), row.name, row.minutes, row.seconds.mid(1)});
     if (!process.waitForStarted() || !process.waitForFinished(kWriterTimeoutMs)) {
         process.kill();
         process.waitForFinished();

@@ -2,6 +2,7 @@
 // The two ways a row reaches a table file: written by the game itself under the folder's lock
 // (a folder the player may write, as a build tree or an install without root has it), or by the
 // set-group-id score writer, the only way into the shared folder where the package set it up.
+#include "platform/textfile.h"
 #include "scores/ranking.h"
 
 #include <QString>
@@ -34,12 +35,13 @@ struct Result {
 // Under the folder's lock: the table that `tableFor` makes of the file as it stands (nothing when
 // there is no whole one), written to the mode's file unless it already holds it.
 using TableFor = std::function<Table(const std::optional<Table>& onDisk)>;
-Result WriteTable(const QString& folder, int mode, const TableFor& tableFor, std::chrono::milliseconds wait);
+Result WriteTable(const QString& folder, GameMode mode, const TableFor& tableFor, std::chrono::milliseconds wait,
+                  const platform::testing::WriteFaults* faults = nullptr);
 
 // Whether the program at the path is an installed score writer: a plain file, set-group-id.
 bool IsSetGroupId(const QString& path);
 
 // Runs the writer to enter the row in the mode's table of its folder.
-Result RunWriter(const QString& writer, int mode, const Row& row);
+Result RunWriter(const QString& writer, GameMode mode, const Row& row);
 
 } // namespace scores

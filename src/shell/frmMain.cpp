@@ -9,6 +9,7 @@
 #include <QMenuBar>
 
 #include <iterator>
+#include <utility>
 
 using catalogue::Group;
 
@@ -43,8 +44,10 @@ static_assert(int(std::size(kPlayItems)) == rankrules::kModes, "every game mode 
 
 } // namespace
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent), chart(std::make_unique<chart::Chart>(this))
+frmMain::frmMain(scores::Places places, QWidget* parent)
+    : QMainWindow(parent), chart(std::make_unique<chart::Chart>(this))
 {
+    ScoreRun.places = std::move(places);
     setWindowTitle(tr("Periodic Table"));
     setWindowIcon(catalogue::AppIcon());
     setCentralWidget(chart->Surface);

@@ -9,6 +9,7 @@
 
 #include "catalogue/families.h"
 #include "chart/chart.h"
+#include "platform/dialogs.h"
 #include "platform/statusbar.h"
 #include "rankrules/modes.h"
 #include "scores/highscores.h"
@@ -20,7 +21,8 @@ class QMenu;
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmMain(QWidget* parent = nullptr);
+    // `places`: where this run keeps its score tables.
+    explicit frmMain(scores::Places places, QWidget* parent = nullptr);
     ~frmMain() override;
 
     // The client area: every control of the chart, its counters and picture stores.
@@ -59,6 +61,9 @@ public:
     QAction* GroupMenuItem(catalogue::Group group) const;
     // The Play entry that starts a game mode.
     QAction* PlayMenuItem(rankrules::GameMode mode) const;
+
+    // The message box and the input box, children of this window.
+    platform::Dialogs Dialogs{this};
 
     // What this run has entered in the score tables, for merging with what other games wrote.
     scores::RunScores ScoreRun;

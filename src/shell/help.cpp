@@ -20,9 +20,9 @@ struct Section {
     QString text;
 };
 
-QList<Section> Sections()
+QList<Section> Sections(const scores::Places& places)
 {
-    const QStringList folders = scores::TableFolders();
+    const QStringList folders = scores::TableFolders(places);
     return {
         {frmHelp::tr("A game"),
          frmHelp::tr("Choose a game from the Play Game menu. The chart is cleared, and one element at a time "
@@ -59,7 +59,7 @@ frmHelp::frmHelp(frmMain* parent, qreal scale) : QDialog(parent)
     setFont(font);
 
     auto* layout = new QVBoxLayout(this);
-    for (const Section& section : Sections()) {
+    for (const Section& section : Sections(parent->ScoreRun.places)) {
         if (!section.heading.isEmpty()) {
             auto* heading = new QLabel(section.heading, this);
             heading->setTextFormat(Qt::PlainText);

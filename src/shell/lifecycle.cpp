@@ -130,8 +130,8 @@ private:
 void CompleteGame(frmMain& f)
 {
     chart::Chart& c = *f.chart;
-    if (game::Congratulate(c)) {
-        scores::EnterHighScore(c, f.ScoreRun, game::ActiveMode(c));
+    if (game::Congratulate(c, f.Dialogs)) {
+        scores::EnterHighScore(c, f.ScoreRun, game::ActiveMode(c), f.Dialogs);
         if (f.ScoreWatch)
             f.ScoreWatch->markSeen(); // this game's own save is no news to it
     }
@@ -153,7 +153,8 @@ bool RecordPending(const frmMain& form)
     return form.FinishingEnteredBefore >= 0 && EnteredRows(form) == form.FinishingEnteredBefore;
 }
 
-// The window whose unload runs when the process ends without closing it.
+// The window whose unload runs when the process ends without closing it. A global: std::atexit
+// takes a plain function, which can reach nothing else.
 QPointer<frmMain> g_mainWindow;
 
 void UnloadMainWindowAtExit()
@@ -163,7 +164,7 @@ void UnloadMainWindowAtExit()
     // The process ends from inside the congratulation or the name box (the display went away):
     // the record goes in as at a signal, the open box taken as OK.
     if (RecordPending(*g_mainWindow)) {
-        platform::EndDialogs();
+        g_mainWindow->Dialogs.End();
         CompleteGame(*g_mainWindow);
     }
     UnloadOnce(*g_mainWindow);
@@ -195,7 +196,7 @@ void CloseWhenFree(frmMain& form, int delayMs)
 {
     frmMain* f = &form;
     QTimer::singleShot(delayMs, f, [f] {
-        if (platform::DialogOpen() || f->chart->imgHolder->inDragLoop())
+        if (f->Dialogs.Open() || f->chart->imgHolder->inDragLoop())
             return CloseWhenFree(*f, 10);
         f->close();
         QCoreApplication::quit(); // also when the window was never shown
@@ -204,7 +205,7 @@ void CloseWhenFree(frmMain& form, int delayMs)
 
 void EndOnRequest(frmMain& form)
 {
-    platform::EndDialogs();
+    form.Dialogs.End();
     platform::CancelDrag();
     CloseWhenFree(form);
 }

@@ -1,7 +1,6 @@
 #include "shell/startup.h"
 
 #include "platform/app.h"
-#include "platform/dialogs.h"
 #include "platform/endrequest.h"
 #include "platform/language.h"
 #include "shell/frmMain.h"
@@ -13,7 +12,7 @@
 
 namespace shell {
 
-std::unique_ptr<frmMain> StartUp(const StartUpObserver& observe)
+std::unique_ptr<frmMain> StartUp(const scores::Places& places, const StartUpObserver& observe)
 {
     const auto step = [&](const char* name) {
         if (observe)
@@ -24,15 +23,14 @@ std::unique_ptr<frmMain> StartUp(const StartUpObserver& observe)
     platform::UseSystemLanguage();
     // From the first moment a signal that asks the program to end is kept, not fatal: once the
     // window is loaded it closes the program as File, Exit does.
-    platform::OnEndRequest({});
+    platform::KeepEndRequests();
 
     auto splash = std::make_unique<frmSplash>();
     splash->ShowAndPaint();
     step(splash->painted() ? "splash-painted" : "splash-shown");
 
-    auto form = std::make_unique<frmMain>();
+    auto form = std::make_unique<frmMain>(places);
     QApplication::setWindowIcon(form->windowIcon()); // the dialogs carry it too
-    platform::SetDialogParent(form.get());
     WireEvents(*form);
     step("load-begin");
     MainLoad(*form);

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "scores/folders.h"
+
 class frmMain;
 
 namespace shell {
@@ -10,6 +12,7 @@ namespace shell {
 // Steps reported to an observer as they happen, for tests and measurements.
 using StartUpObserver = std::function<void(const char* step)>;
 
-std::unique_ptr<frmMain> StartUp(const StartUpObserver& observe = {});
+// `places`: where the run keeps its score tables; the program starts with scores::InstalledPlaces().
+std::unique_ptr<frmMain> StartUp(const scores::Places& places, const StartUpObserver& observe = {});
 
 } // namespace shell

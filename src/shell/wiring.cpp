@@ -100,9 +100,9 @@ void WireZoomHelpScoresClock(frmMain* f, Chart* p)
     chart::ZoomOnWheel(*p, f);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), f);
     QObject::connect(help, &QShortcut::activated, f, [f] { ShowHelp(*f); });
-    f->ScoreWatch = new scores::TableWatch(f);
+    f->ScoreWatch = new scores::TableWatch(f->ScoreRun.places, f);
     QObject::connect(f->ScoreWatch, &scores::TableWatch::tableChanged, f,
-                     [f](int mode) { scores::ShowTableOnDisk(*f->chart, f->ScoreRun, mode); });
+                     [f](rankrules::GameMode mode) { scores::ShowTableOnDisk(*f->chart, f->ScoreRun, mode); });
     QObject::connect(p->lblAlkaline, &Label::clicked, f, [p] { explore::ClickAlkalineLabel(*p); });
     QObject::connect(p->Timer1, &QTimer::timeout, f, [p] { game::Tick(*p); });
 }
@@ -112,7 +112,7 @@ void WireMenus(frmMain* f, Chart* p)
 {
     for (const rankrules::ModeRow& row : rankrules::kGameModes)
         QObject::connect(f->PlayMenuItem(row.mode), &QAction::triggered, f,
-                         [p, mode = rankrules::ModeNumber(row.mode)] { game::StartGame(*p, mode); });
+                         [p, mode = row.mode] { game::StartGame(*p, mode); });
     for (int g = 0; g < catalogue::kGroupCount; ++g) {
         const Group group = Group(g);
         QObject::connect(f->GroupMenuItem(group), &QAction::triggered, f,
@@ -138,7 +138,7 @@ void WireProgramEnd(frmMain& form)
 {
     frmMain* f = &form;
     // A signal that asks the process to end closes the game as through File, Exit.
-    platform::OnEndRequest([f] { EndOnRequest(*f); });
+    platform::OnEndRequest(f, [f] { EndOnRequest(*f); });
     // The session manager asks for the data to be saved before it ends the session (or at a
     // checkpoint); at the end it tells the application to quit, and the platform closes the window.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, f, [f](QSessionManager&) { CommitData(*f); });

@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         rankrules::TableFromBytes(file.substr(0, size_t(rankrules::kMaxFileBytes)));
     rankrules::Table table = read.value_or(rankrules::NeverPlayed());
     if (entry) {
-        Require(entry->mode >= 0 && entry->mode < rankrules::kModes);
+        Require(rankrules::ModeNumber(entry->mode) >= 0 && rankrules::ModeNumber(entry->mode) < rankrules::kModes);
         Require(entry->row.name.size() <= size_t(rankrules::kMaxNameBytes) && rankrules::OneLine(entry->row.name) == entry->row.name);
         Require(rankrules::TimeValue(entry->row.minutes, entry->row.seconds) < 10000 * 100);
         const rankrules::Place place = rankrules::FindPlace(rankrules::NeverPlayed(), 0);
