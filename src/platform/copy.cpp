@@ -20,6 +20,13 @@ void CopyPicture(QPainter& painter, QPoint at, const QPixmap& picture, QPoint of
     painter.drawPixmap(QPointF(at) + QPointF(offset) / ratio, picture);
 }
 
-QPixmap WithoutPainter(const QPixmap& picture) { return QPixmap::fromImage(picture.toImage().copy()); }
+QPixmap WithoutPainter(const QPixmap& picture)
+{
+    // A large picture keeps it: beside its pixels the engine is small, and copying them would cost
+    // the fresh pages of memory a copy that large is given.
+    if (qint64(picture.width()) * picture.height() > 128 * 128)
+        return picture;
+    return QPixmap::fromImage(picture.toImage().copy());
+}
 
 } // namespace platform

@@ -14,8 +14,9 @@ namespace platform {
 void CopyPicture(QPainter& painter, QPoint at, const QPixmap& picture, QPoint offset = QPoint());
 
 // A painted picture without the paint engine its painting left on it: a picture keeps the engine
-// that painted it (2 kB and more) as long as it lives, and the window keeps hundreds of painted
-// pictures. The copy costs far less than the painting.
+// that painted it (2 kB and more) as long as it lives, and the window keeps hundreds of small
+// painted pictures. The copy costs far less than the painting. A picture larger than 128 by 128
+// pixels is given back as it is.
 QPixmap WithoutPainter(const QPixmap& picture);
 
 } // namespace platform

@@ -121,6 +121,24 @@ bool WorthAPicture(const QFont& font, qreal ratio)
     return ratio == std::floor(ratio) && QFontInfo(font).pixelSize() * ratio > 64;
 }
 
+// The smallest rectangle holding every pixel of a picture that is not wholly transparent.
+QRect InkedRect(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 } // namespace
 
 QByteArray Label::KeyFor(const QFont& font, QSize size) const
@@ -132,13 +150,13 @@ QByteArray Label::KeyFor(const QFont& font, QSize size) const
     return key;
 }
 
-const QPixmap& Label::PaintedFor(const QFont& font, QSize size)
+const Label::Painted& Label::PaintedFor(const QFont& font, QSize size)
 {
     const QByteArray key = KeyFor(font, size);
     for (auto it = painted_.begin(); it != painted_.end(); ++it)
         if (it->key == key) {
             std::rotate(painted_.begin(), it, it + 1);
-            return painted_.front().picture;
+            return painted_.front();
         }
     const qreal ratio = devicePixelRatioF();
     QPixmap picture(size * ratio);
@@ -157,11 +175,13 @@ const QPixmap& Label::PaintedFor(const QFont& font, QSize size)
         style()->drawItemText(&painter, QRect(QPoint(), size), flags, option.palette, isEnabled(), text(),
                               foregroundRole());
     }
-    picture = WithoutPainter(picture);
-    painted_.insert(painted_.begin(), {key, text(), picture});
+    // Only the part the text covers is kept: copying the rest, transparent, onto the window would
+    // cost as much per pixel as the text. The copy also leaves the painter behind.
+    const QRect inked = InkedRect(picture.toImage());
+    painted_.insert(painted_.begin(), {key, text(), size, inked.topLeft(), inked.isEmpty() ? QPixmap() : picture.copy(inked)});
     if (painted_.size() > 3)
         painted_.pop_back();
-    return painted_.front().picture;
+    return painted_.front();
 }
 
 void Label::paintEvent(QPaintEvent* event)
@@ -171,8 +191,13 @@ void Label::paintEvent(QPaintEvent* event)
         const auto kept = std::find_if(painted_.begin(), painted_.end(),
                                        [this](const Painted& painted) { return painted.caption == text(); });
         if (kept != painted_.end()) {
+            const qreal ratio = kept->picture.devicePixelRatio();
+            const qreal across = qreal(width()) / kept->size.width(), down = qreal(height()) / kept->size.height();
             QPainter painter(this);
-            painter.drawPixmap(rect(), kept->picture);
+            if (!kept->picture.isNull())
+                painter.drawPixmap(QRectF(kept->at.x() / ratio * across, kept->at.y() / ratio * down,
+                                          kept->picture.width() / ratio * across, kept->picture.height() / ratio * down),
+                                   kept->picture, QRectF(kept->picture.rect()));
             return;
         }
     }
@@ -181,8 +206,11 @@ void Label::paintEvent(QPaintEvent* event)
         QLabel::paintEvent(event);
         return;
     }
+    const Painted& painted = PaintedFor(font(), size());
+    if (painted.picture.isNull())
+        return;
     QPainter painter(this);
-    CopyPicture(painter, QPoint(), PaintedFor(font(), size()));
+    CopyPicture(painter, QPoint(), painted.picture, painted.at);
 }
 
 QFont Label::FontAt(qreal scale) const

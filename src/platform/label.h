@@ -56,11 +56,13 @@ private:
     struct Painted {
         QByteArray key;
         QString caption;
-        QPixmap picture;
+        QSize size;     // the label's size it was painted for
+        QPoint at;      // where the picture lies in it, in device pixels
+        QPixmap picture; // the part of the caption with text on it; null for no text
     };
     std::vector<Painted> painted_; // the newest first, a few
     QByteArray KeyFor(const QFont& font, QSize size) const;
-    const QPixmap& PaintedFor(const QFont& font, QSize size);
+    const Painted& PaintedFor(const QFont& font, QSize size);
     QFont FontAt(qreal scale) const;
     QSize SizeAt(qreal scale, const QFont& font) const;
     QSize CaptionSize(const QFont& font) const; // a self-sizing label's size for its caption
