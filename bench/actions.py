@@ -5,7 +5,8 @@ game to the next frame it handed to the X server (see ActionReporter in
 bench/game.cpp). Prints one line per action:
   action <name> <W>x<H> median_ms=<x> p90_ms=<y> runs=<n>
   action resize-drag <W>x<H> frames=<drawn>/<sent> median_ms=<x> p90_ms=<y>
-  actions.py BENCH_GAME RUNS [NAME-SUFFIX]
+  actions.py BENCH_GAME RUNS [NAME-SUFFIX] [resize-only]
+With resize-only (the bare window, bench_bare actions) only the two resizes are run.
 Run by bench/run.sh inside a private Xvfb with a private home whose settings place the window."""
 import os
 import statistics
@@ -16,6 +17,7 @@ import time
 
 game_path, runs = sys.argv[1], int(sys.argv[2])
 suffix = sys.argv[3] if len(sys.argv) > 3 else ""
+resize_only = len(sys.argv) > 4 and sys.argv[4] == "resize-only"
 
 
 class Game:
@@ -104,9 +106,20 @@ def main():
     screen = "x".join(screen)
     xdo("windowfocus", "--sync", window)
 
-    def key(*keys):
-        return lambda: xdo("key", "--delay", 0, *keys)
+    if not resize_only:
+        zooms(game, screen)
+    resizes(game, window, width, height, screen)
+    if not resize_only:
+        menus_and_play(game, width, screen)
+    game.process.terminate()
+    game.process.wait(10)
 
+
+def key(*keys):
+    return lambda: xdo("key", "--delay", 0, *keys)
+
+
+def zooms(game, screen):
     # Ctrl+9 from 100 %.
     values = []
     for _ in range(runs):
@@ -124,6 +137,8 @@ def main():
             values.append(measure(game, "key", key("ctrl+plus")))
     report("zoom-in", screen, values)
 
+
+def resizes(game, window, width, height, screen):
     # One window resize while the zoom fits the window: a new size each time.
     key("ctrl+9")()
     game.quiet()
@@ -157,6 +172,8 @@ def main():
     xdo("windowsize", window, width, height)
     game.quiet()
 
+
+def menus_and_play(game, width, screen):
     # The View menu opening over the chart, then closed again.
     values = []
     for _ in range(runs):
@@ -208,9 +225,6 @@ def main():
             time.sleep(0.03)
         values.append(measure(game, "drop", lambda: xdo("mouseup", 1)))
     report("drop", screen, values)
-
-    game.process.terminate()
-    game.process.wait(10)
 
 
 main()

@@ -58,3 +58,9 @@ echo "   one frame at 60 Hz; an interactive resize draws at least 50 of its 60 s
 bash "$here/actions.sh" "$build" 1920x1080 "$runs"
 bash "$here/actions.sh" "$build" 3840x2160 "$runs"
 bash "$here/actions.sh" "$build" 3840x2160 "$runs" 2
+echo
+echo "== The floor of a window resize: the bare main window resized as above, painted again whole with"
+echo "   nothing on it (the X server's part alone: a new window-sized pixmap, the frame put into it and"
+echo "   copied onto the window)"
+bash "$here/actions.sh" "$build" 3840x2160 "$runs" "" bare
+bash "$here/actions.sh" "$build" 3840x2160 "$runs" 2 bare
