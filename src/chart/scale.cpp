@@ -51,33 +51,58 @@ void ShowTilesAgain(Chart& chart, Change change)
     chart.Carry->setTile(holder->dragImage());
 }
 
-// Paints ahead, a tile or a label's caption at each turn of the event loop with nothing else to
-// do, for the scales likely next: first the tiles, then the labels. The timer is a child of the
-// surface; the scales and how far the labels have got are its properties.
-void PaintAheadSoon(Chart& chart, const std::vector<qreal>& scales)
+// The timer of this name on the surface; made on first asking, with `fired` for its timeouts.
+template <typename Fired>
+QTimer* SurfaceTimer(Chart& chart, const QString& name, int interval, Fired fired)
 {
-    auto* timer = chart.Surface->findChild<QTimer*>(QStringLiteral("paintAhead"), Qt::FindDirectChildrenOnly);
+    auto* timer = chart.Surface->findChild<QTimer*>(name, Qt::FindDirectChildrenOnly);
     if (!timer) {
         timer = new QTimer(chart.Surface);
-        timer->setObjectName(QStringLiteral("paintAhead"));
-        timer->setInterval(0);
-        Chart* c = &chart;
-        QObject::connect(timer, &QTimer::timeout, chart.Surface, [c, timer] {
-            if (c->frmHold.PaintAhead() || c->frmHold2.PaintAhead())
-                return;
-            const QList<qreal> ahead = timer->property("scales").value<QList<qreal>>();
-            const QList<platform::Label*> labels =
-                c->Surface->findChildren<platform::Label*>(Qt::FindDirectChildrenOnly);
-            const int next = timer->property("label").toInt();
-            if (next >= labels.size() * ahead.size()) {
-                timer->stop();
-                Settle(*c);
-                return;
-            }
-            labels[next % labels.size()]->paintAhead(ahead[next / labels.size()]);
-            timer->setProperty("label", next + 1);
-        });
+        timer->setObjectName(name);
+        timer->setInterval(interval);
+        timer->setSingleShot(interval > 0);
+        QObject::connect(timer, &QTimer::timeout, chart.Surface, [c = &chart, timer, fired] { fired(*c, *timer); });
     }
+    return timer;
+}
+
+// While the window is being resized, the chart is drawn exactly only once no new size has come
+// for this long: an exact frame in between would take the time of the next size.
+constexpr int kSettledAfterMs = 100;
+
+bool Resizing(Chart& chart)
+{
+    const auto* timer = chart.Surface->findChild<QTimer*>(QStringLiteral("settle"), Qt::FindDirectChildrenOnly);
+    return timer && timer->isActive();
+}
+
+bool PaintingAhead(Chart& chart)
+{
+    const auto* timer = chart.Surface->findChild<QTimer*>(QStringLiteral("paintAhead"), Qt::FindDirectChildrenOnly);
+    return timer && timer->isActive();
+}
+
+// Paints ahead, a tile or a label's caption at each turn of the event loop with nothing else to
+// do, for the scales likely next: first the tiles, then the labels; then draws the chart exactly
+// where it was drawn quickly and the window is no longer being resized. The timer is a child of
+// the surface; the scales and how far the labels have got are its properties.
+void PaintAheadSoon(Chart& chart, const std::vector<qreal>& scales)
+{
+    QTimer* timer = SurfaceTimer(chart, QStringLiteral("paintAhead"), 0, [](Chart& c, QTimer& timer) {
+        if (c.frmHold.PaintAhead() || c.frmHold2.PaintAhead())
+            return;
+        const QList<qreal> ahead = timer.property("scales").value<QList<qreal>>();
+        const QList<platform::Label*> labels = c.Surface->findChildren<platform::Label*>(Qt::FindDirectChildrenOnly);
+        const int next = timer.property("label").toInt();
+        if (next >= labels.size() * ahead.size()) {
+            timer.stop();
+            if (!Resizing(c))
+                Settle(c);
+            return;
+        }
+        labels[next % labels.size()]->paintAhead(ahead[next / labels.size()]);
+        timer.setProperty("label", next + 1);
+    });
     const QList<qreal> ahead(scales.begin(), scales.end());
     timer->setProperty("scales", QVariant::fromValue(ahead));
     timer->setProperty("label", 0);
@@ -280,6 +305,10 @@ void FitToResizedSurface(Chart& chart)
     }
     chart.Surface->setScale(scale, platform::Surface::Layout::Quick);
     ShowClosestSet(chart, scale);
+    SurfaceTimer(chart, QStringLiteral("settle"), kSettledAfterMs, [](Chart& c, QTimer&) {
+        if (!PaintingAhead(c))
+            Settle(c);
+    })->start();
     PlanAhead(chart);
 }
 
