@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -99,20 +100,58 @@ namespace {
 // The sunken border of `border` rings inside `outer`: dark above and to the left, light below and
 // to the right; the outer ring takes the outer half of the width. Filled one-pixel strips are much
 // cheaper to paint than pen lines.
+constexpr QRgb kOuterDark = 0xFF808080, kOuterLight = 0xFFFFFFFF, kInnerDark = 0xFF404040, kInnerLight = 0xFFD4D0C8;
+
 void PaintBorder(QPainter& painter, const QRect& outer, int border)
 {
-    const QColor outerDark(0x80, 0x80, 0x80), outerLight(0xFF, 0xFF, 0xFF);
-    const QColor innerDark(0x40, 0x40, 0x40), innerLight(0xD4, 0xD0, 0xC8);
     const int outerRings = border / 2;
     for (int ring = 0; ring < border; ++ring) {
         const QRect r = outer.adjusted(ring, ring, -ring, -ring);
-        const QColor& dark = ring < outerRings ? outerDark : innerDark;
-        const QColor& light = ring < outerRings ? outerLight : innerLight;
+        const QColor dark = QColor::fromRgb(ring < outerRings ? kOuterDark : kInnerDark);
+        const QColor light = QColor::fromRgb(ring < outerRings ? kOuterLight : kInnerLight);
         painter.fillRect(r.left(), r.top(), r.width(), 1, dark);
         painter.fillRect(r.left(), r.top(), 1, r.height(), dark);
         painter.fillRect(r.left(), r.bottom(), r.width(), 1, light);
         painter.fillRect(r.right(), r.top(), 1, r.height(), light);
     }
+}
+
+// The part `part` (in device pixels) of the sunken border PaintBorder paints for a cell of `size`
+// at a whole device pixel ratio, pixel by pixel: a pixel belongs to the ring of its nearest edge,
+// and is light where it lies on that ring's bottom or right side. Setting the few pixels of a strip
+// costs a small part of filling the rings' lines with a painter.
+QPixmap BorderStrip(QSize size, int border, int ratio, const QRect& part)
+{
+    // Each pixel's distance in rings from the four edges, by column and by row.
+    struct Edges {
+        int nearer; // to the left or top edge
+        int farther; // to the right or bottom edge
+    };
+    const auto edges = [ratio](int first, int count, int length) {
+        std::vector<Edges> distances(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const int at = (first + i) / ratio;
+            distances[std::size_t(i)] = {at, length - 1 - at};
+        }
+        return distances;
+    };
+    const std::vector<Edges> columns = edges(part.left(), part.width(), size.width());
+    const std::vector<Edges> rows = edges(part.top(), part.height(), size.height());
+    QImage strip(part.size(), QImage::Format_RGB32);
+    const int outerRings = border / 2;
+    for (int y = 0; y < part.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
+        const Edges row = rows[std::size_t(y)];
+        for (int x = 0; x < part.width(); ++x) {
+            const Edges column = columns[std::size_t(x)];
+            const int ring = std::min({column.nearer, column.farther, row.nearer, row.farther});
+            const bool light = column.farther == ring || row.farther == ring;
+            line[x] = ring < outerRings ? (light ? kOuterLight : kOuterDark) : (light ? kInnerLight : kInnerDark);
+        }
+    }
+    QPixmap picture = QPixmap::fromImage(std::move(strip));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 // A cell's sunken border, painted once for each size, border width and device pixel ratio and kept
@@ -137,18 +176,12 @@ const FrameRing& FrameRingFor(QSize size, int border, qreal ratio)
     for (const FrameRing& frame : rings)
         if (frame.size == size && frame.border == border && frame.ratio == ratio)
             return frame;
-    QPixmap whole(size * ratio);
-    whole.setDevicePixelRatio(ratio);
-    whole.fill(Qt::black);
-    QPainter painter(&whole);
-    PaintBorder(painter, QRect(QPoint(), size), border);
-    painter.end();
-    const int ring = qRound(border * ratio), width = whole.width(), height = whole.height();
+    const int ring = qRound(border * ratio), width = qRound(size.width() * ratio), height = qRound(size.height() * ratio);
     const std::array<QRect, 4> parts = {QRect(0, 0, width, ring), QRect(0, height - ring, width, ring),
                                         QRect(0, ring, ring, height - 2 * ring), QRect(width - ring, ring, ring, height - 2 * ring)};
     FrameRing frame{size, border, ratio, {}, {}};
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        frame.strips[i] = whole.copy(parts[i]); // a copy has no painter of its own
+        frame.strips[i] = BorderStrip(size, border, int(ratio), parts[i]);
         frame.places[i] = parts[i].topLeft();
     }
     if (rings.size() >= 32)
