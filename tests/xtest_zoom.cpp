@@ -1,11 +1,13 @@
 // The zoom on a real X server (a private Xvfb) with real input from xdotool: the window takes the
 // whole screen, the player zooms with the real keys or Ctrl and the real wheel, to 200 % and to fit
-// to window, and places tiles by a real drag, by click-then-click and by the keyboard. The suite
+// to window, and places tiles by a real drag, by click-then-click and by the keyboard, and resizes
+// the window by a run of sizes as its border is dragged. The suite
 // runs it on the tests' usual 1280x1024 screen (where 200 % shrinks to fit), on a 1920x1080 one, and
 // with QT_SCALE_FACTOR=2 on a 3840x2160 one (1920x1080 logical pixels, two device pixels to each).
 #include "zoomplay.h"
 
 #include <QCursor>
+#include <QProcess>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -35,6 +37,7 @@ private slots:
     void cleanupTestCase();
     void playZoomed_data();
     void playZoomed();
+    void resizedByItsBorderEndsExact();
 };
 
 void ZoomTest::initTestCase() { start(); }
@@ -102,6 +105,46 @@ void ZoomTest::playZoomed()
         return;
     CheckPlaced(c, cell, scale, kXScreen);
     game::EndKeyboardPlacement(c);
+}
+
+// The window resized by its border, a new size every frame as a window manager sends them, with the
+// zoom fitting it. Where the tiles cost more than a frame (on the 3840x2160 screen at 200 %) the
+// chart is drawn quickly at each size meanwhile; once the sizes stop it is drawn exactly: every
+// cell's tile and every label's font are those of the chart's scale.
+void ZoomTest::resizedByItsBorderEndsExact()
+{
+    frmMain& f = *form_;
+    chart::Chart& c = *f.chart;
+    const QRect screen = f.screen()->geometry();
+    Play({Input({"key", "ctrl+9"}, [&c] { return c.Zoom == chart::kFitToWindow && c.Surface->settled(); }, "Ctrl+9")});
+    if (QTest::currentTestFailed())
+        return;
+    const qreal before = c.Surface->scale(), ratio = Ratio(), nameFont = c.lblName->font().pointSizeF();
+    QStringList sizes;
+    QSize last;
+    for (int i = 1; i <= 30; ++i) {
+        last = QSize(qRound(screen.width() * ratio) - 8 * i, qRound(screen.height() * ratio) - 5 * i);
+        sizes << "windowsize" << QString::number(f.winId()) << QString::number(last.width())
+              << QString::number(last.height()) << "sleep" << "0.0167";
+    }
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), sizes);
+    bool quick = false;
+    QTRY_VERIFY_WITH_TIMEOUT((quick |= !c.Surface->settled(), xdotool.state() == QProcess::NotRunning), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(f.size() * ratio, last, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(c.Surface->settled() && c.frmHold.scale() == c.Surface->scale(), kWait);
+    QCOMPARE(quick, catalogue::SymbolsFilledAt(before, ratio));
+
+    const qreal scale = c.Surface->scale();
+    QCOMPARE(scale, chart::FitScale(c.Surface->size(), chart::kLargestFit));
+    QCOMPARE(c.lblName->font().pointSizeF(), nameFont * scale / before);
+    CheckCells(c, scale, ratio, [](const PictureBox*) { return true; });
+    for (const PictureBox* cell : c.Image1)
+        if (!cell->picture().isNull())
+            QCOMPARE(cell->picture().deviceIndependentSize().toSize(), catalogue::TileSize(c.CellOf(cell), scale));
+    Play({Input({"windowsize", QString::number(f.winId()), QString::number(qRound(screen.width() * ratio)),
+                 QString::number(qRound(screen.height() * ratio))},
+                [&f, &c, screen] { return f.frameGeometry() == screen && c.Surface->settled(); }, "the whole screen again")});
 }
 
 VELMOR08_TEST_MAIN(ZoomTest)
