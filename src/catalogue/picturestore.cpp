@@ -108,6 +108,12 @@ bool PictureStore::PaintAhead()
     return true;
 }
 
+bool PictureStore::IsWhole(qreal scale) const
+{
+    const int kept = Find(scale);
+    return kept >= 0 && sets_[std::size_t(kept)].painted == kElementCount;
+}
+
 std::vector<qreal> PictureStore::WholeScales() const
 {
     std::vector<qreal> scales;

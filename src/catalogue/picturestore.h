@@ -54,8 +54,10 @@ public:
     bool PaintAhead();
     // Whether a picture of the set given out has been asked for: the chart shows this set.
     bool InUse() const { return open_ && current().painted > 0; }
-    // The scales of the sets painted whole, the one given out among them.
+    // The scales of the sets painted whole, the one given out among them; whether one of them is
+    // of this scale.
     std::vector<qreal> WholeScales() const;
+    bool IsWhole(qreal scale) const;
 
 private:
     struct Set {

@@ -231,7 +231,10 @@ QPixmap PaintTile(int index, bool numbered, qreal devicePixelRatio, qreal scale)
     return platform::WithoutPainter(tile);
 }
 
-bool SymbolsFilledAt(qreal scale, qreal devicePixelRatio) { return kSymbolPixels * scale * devicePixelRatio > 64; }
+bool SymbolsFilledAt(qreal scale, qreal devicePixelRatio)
+{
+    return kSymbolPixels * scale * devicePixelRatio > platform::kLargestKeptGlyph;
+}
 
 QPixmap PaintAppIcon(int size, qreal devicePixelRatio)
 {

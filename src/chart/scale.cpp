@@ -70,17 +70,14 @@ QTimer* SurfaceTimer(Chart& chart, const QString& name, int interval, Fired fire
 // for this long: an exact frame in between would take the time of the next size.
 constexpr int kSettledAfterMs = 100;
 
-bool Resizing(Chart& chart)
+bool TimerRunning(Chart& chart, const QString& name)
 {
-    const auto* timer = chart.Surface->findChild<QTimer*>(QStringLiteral("settle"), Qt::FindDirectChildrenOnly);
+    const auto* timer = chart.Surface->findChild<QTimer*>(name, Qt::FindDirectChildrenOnly);
     return timer && timer->isActive();
 }
 
-bool PaintingAhead(Chart& chart)
-{
-    const auto* timer = chart.Surface->findChild<QTimer*>(QStringLiteral("paintAhead"), Qt::FindDirectChildrenOnly);
-    return timer && timer->isActive();
-}
+bool Resizing(Chart& chart) { return TimerRunning(chart, QStringLiteral("settle")); }
+bool PaintingAhead(Chart& chart) { return TimerRunning(chart, QStringLiteral("paintAhead")); }
 
 // Paints ahead, a tile or a label's caption at each turn of the event loop with nothing else to
 // do, for the scales likely next: first the tiles, then the labels; then draws the chart exactly
@@ -109,8 +106,7 @@ void PaintAheadSoon(Chart& chart, const std::vector<qreal>& scales)
     timer->start();
 }
 
-// The sets in use (whose tiles the chart shows), and the scales at which each of them is painted
-// whole.
+// The sets in use: the chart shows their tiles.
 std::vector<catalogue::PictureStore*> SetsInUse(Chart& chart)
 {
     std::vector<catalogue::PictureStore*> used;
@@ -118,12 +114,6 @@ std::vector<catalogue::PictureStore*> SetsInUse(Chart& chart)
         if (store->InUse())
             used.push_back(store);
     return used;
-}
-
-bool PaintedWhole(const catalogue::PictureStore& store, qreal scale)
-{
-    const std::vector<qreal> whole = store.WholeScales();
-    return std::find(whole.begin(), whole.end(), scale) != whole.end();
 }
 
 // Whether a resize to `scale` is drawn quickly first: the window is on screen with tiles, painting
@@ -137,7 +127,7 @@ bool DrawQuickly(Chart& chart, qreal scale)
     if (!window || !window->isExposed() || used.empty()
         || !catalogue::SymbolsFilledAt(scale, chart.Surface->devicePixelRatioF()))
         return false;
-    const bool painted = std::all_of(used.begin(), used.end(), [scale](auto* store) { return PaintedWhole(*store, scale); });
+    const bool painted = std::all_of(used.begin(), used.end(), [scale](auto* store) { return store->IsWhole(scale); });
     return !painted && std::abs(chart.frmHold.scale() / scale - 1) <= 0.1;
 }
 
@@ -149,7 +139,7 @@ void ShowClosestSet(Chart& chart, qreal scale)
     const std::vector<catalogue::PictureStore*> used = SetsInUse(chart);
     for (qreal candidate : used.front()->WholeScales())
         if (std::abs(candidate - scale) < std::abs(closest - scale)
-            && std::all_of(used.begin(), used.end(), [candidate](auto* store) { return PaintedWhole(*store, candidate); }))
+            && std::all_of(used.begin(), used.end(), [candidate](auto* store) { return store->IsWhole(candidate); }))
             closest = candidate;
     if (closest == chart.frmHold.scale())
         return;
@@ -157,6 +147,14 @@ void ShowClosestSet(Chart& chart, qreal scale)
         chart.frmHold.SetScale(closest);
         chart.frmHold2.SetScale(closest);
     });
+}
+
+// The scale the zoom gives for the surface's size: the zoom, or the scale that fits where that is
+// smaller, and never below the smallest.
+qreal FittedScale(const Chart& chart)
+{
+    const qreal largest = chart.Zoom == kFitToWindow ? kLargestFit : chart.Zoom;
+    return std::max(FitScale(chart.Surface->size(), largest), kSmallestScale);
 }
 
 // Ctrl+wheel zoom, a step for each notch.
@@ -289,16 +287,11 @@ void ApplyScale(Chart& chart, qreal scale)
     PlanAhead(chart);
 }
 
-void FitToSurface(Chart& chart)
-{
-    const qreal largest = chart.Zoom == kFitToWindow ? kLargestFit : chart.Zoom;
-    ApplyScale(chart, FitScale(chart.Surface->size(), largest));
-}
+void FitToSurface(Chart& chart) { ApplyScale(chart, FittedScale(chart)); }
 
 void FitToResizedSurface(Chart& chart)
 {
-    const qreal largest = chart.Zoom == kFitToWindow ? kLargestFit : chart.Zoom;
-    const qreal scale = std::max(FitScale(chart.Surface->size(), largest), kSmallestScale);
+    const qreal scale = FittedScale(chart);
     if (!DrawQuickly(chart, scale)) {
         ApplyScale(chart, scale);
         return;

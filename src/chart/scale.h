@@ -71,7 +71,7 @@ void FitToSurface(Chart& chart);
 void FitToResizedSurface(Chart& chart);
 
 // Draws the chart exactly at the surface's scale, where it was drawn quickly: called once the
-// tiles and captions of that scale are painted.
+// tiles and captions of that scale are painted and no new size has come for a moment.
 void Settle(Chart& chart);
 
 } // namespace chart

@@ -1,6 +1,5 @@
 // What a screen reader reads of the chart, the holder and the panels: made from what they show.
 #include "explore/explore.h"
-#include "rankrules/modes.h"
 
 #include "catalogue/elements.h"
 #include "chart/chart.h"

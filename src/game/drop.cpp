@@ -43,9 +43,9 @@ int NextDrawIndex(float r)
 
 bool PlaceOnCell(Chart& chart, int cell)
 {
-    for (const rankrules::ModeRow& row : rankrules::kGameModes) {
-        if (ColumnShown(chart, row.mode) && chart.CurrentElement == cell) {
-            PictureStore& store = StoreOf(chart, row.mode);
+    for (const GameMode mode : rankrules::kAllModes) {
+        if (ColumnShown(chart, mode) && chart.CurrentElement == cell) {
+            PictureStore& store = StoreOf(chart, mode);
             chart.Image1[cell]->setPicture(store.Picture(chart.CurrentElement));
             ++chart.PlacedCount;
             store.SetPending(chart.CurrentElement, false);
@@ -54,9 +54,9 @@ bool PlaceOnCell(Chart& chart, int cell)
     chart.imgHolder->setShown(true);
 
     if (chart.PlacedCount != kAllPlaced) {
-        for (const rankrules::ModeRow& row : rankrules::kGameModes)
-            if (ColumnShown(chart, row.mode))
-                NextDraw(chart, row.mode);
+        for (const GameMode mode : rankrules::kAllModes)
+            if (ColumnShown(chart, mode))
+                NextDraw(chart, mode);
         return false;
     }
     chart.imgHolder->setShown(false);

@@ -63,9 +63,9 @@ bool ColumnShown(const Chart& chart, GameMode mode) { return chart.NameLabel(1, 
 
 std::optional<GameMode> ActiveMode(const Chart& chart)
 {
-    for (const rankrules::ModeRow& row : rankrules::kGameModes)
-        if (ColumnShown(chart, row.mode))
-            return row.mode;
+    for (const GameMode mode : rankrules::kAllModes)
+        if (ColumnShown(chart, mode))
+            return mode;
     return kNoMode;
 }
 
@@ -77,8 +77,8 @@ PictureStore& StoreOf(Chart& chart, GameMode mode)
 void ClearBoard(Chart& chart)
 {
     EndKeyboardPlacement(chart); // no tile is offered any more
-    for (const rankrules::ModeRow& row : rankrules::kGameModes)
-        ShowColumn(chart, row.mode, false);
+    for (const GameMode mode : rankrules::kAllModes)
+        ShowColumn(chart, mode, false);
     ResetClockTexts(chart);
     for (Label* label : {chart.lblTime, chart.lblMin, chart.lblSec, chart.lblColon})
         label->setShown(false);
@@ -97,8 +97,8 @@ void StartGame(Chart& chart, GameMode mode)
     if (rules.clearFirst)
         ClearBoard(chart);
 
-    for (const rankrules::ModeRow& row : rankrules::kGameModes)
-        ShowColumn(chart, row.mode, row.mode == mode);
+    for (const GameMode column : rankrules::kAllModes)
+        ShowColumn(chart, column, column == mode);
     if (rules.hideLegends)
         HideLegends(chart);
 

@@ -118,7 +118,7 @@ namespace {
 // of a picture of its own is drawn on the same pixels as the label's.
 bool WorthAPicture(const QFont& font, qreal ratio)
 {
-    return ratio == std::floor(ratio) && QFontInfo(font).pixelSize() * ratio > 64;
+    return ratio == std::floor(ratio) && QFontInfo(font).pixelSize() * ratio > kLargestKeptGlyph;
 }
 
 // The smallest rectangle holding every pixel of a picture that is not wholly transparent.

@@ -76,6 +76,10 @@ private:
     bool pressed_ = false;
 };
 
+// The largest glyph, in device pixels, that Qt rasterises once and keeps; the outlines of larger
+// glyphs are filled at every draw.
+inline constexpr int kLargestKeptGlyph = 64;
+
 // The font every window of the program uses, at a point size.
 QFont SansFont(qreal pointSize, bool bold = false);
 

@@ -97,11 +97,11 @@ void PictureBox::applyScale(qreal scale)
 
 namespace {
 
+constexpr QRgb kOuterDark = 0xFF808080, kOuterLight = 0xFFFFFFFF, kInnerDark = 0xFF404040, kInnerLight = 0xFFD4D0C8;
+
 // The sunken border of `border` rings inside `outer`: dark above and to the left, light below and
 // to the right; the outer ring takes the outer half of the width. Filled one-pixel strips are much
 // cheaper to paint than pen lines.
-constexpr QRgb kOuterDark = 0xFF808080, kOuterLight = 0xFFFFFFFF, kInnerDark = 0xFF404040, kInnerLight = 0xFFD4D0C8;
-
 void PaintBorder(QPainter& painter, const QRect& outer, int border)
 {
     const int outerRings = border / 2;
@@ -118,8 +118,8 @@ void PaintBorder(QPainter& painter, const QRect& outer, int border)
 
 // The part `part` (in device pixels) of the sunken border PaintBorder paints for a cell of `size`
 // at a whole device pixel ratio, pixel by pixel: a pixel belongs to the ring of its nearest edge,
-// and is light where it lies on that ring's bottom or right side. Setting the few pixels of a strip
-// costs a small part of filling the rings' lines with a painter.
+// and is light where it lies on that ring's bottom or right side. Setting a strip's pixels costs
+// less than painting the whole border with a painter and copying the strip out of it.
 QPixmap BorderStrip(QSize size, int border, int ratio, const QRect& part)
 {
     // Each pixel's distance in rings from the four edges, by column and by row.

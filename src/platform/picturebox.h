@@ -97,7 +97,7 @@ public:
     // How a new scale is drawn: at once exactly, or first quickly while the window is being
     // resized: every control is placed at the new scale, the labels keep their fonts and show what
     // they last painted fitted to their new places, and each frame shows the picture it has; until
-    // settle() gives the labels their fonts at that scale.
+    // the next exact layout gives the labels their fonts at that scale.
     enum class Layout { Exact, Quick };
     qreal scale() const { return scale_; }
     // Lays every label and frame on the surface out again at `scale`.

@@ -32,8 +32,6 @@ static_assert(std::string_view(platform::kLockFileName) == rankrules::kLockFileN
 // What the player is told, in the player's language.
 QString Tr(const char* text) { return QCoreApplication::translate("Scores", text); }
 
-QString PathIn(const QString& folder, GameMode mode) { return folder + QLatin1Char('/') + FileName(mode); }
-
 bool UsesWriter(const Places& places) { return IsSetGroupId(places.writer); }
 
 // Creates the shared folder when it is missing and can be, open to every player as a folder the

@@ -19,6 +19,8 @@ rankrules::Lines RulesLines(const platform::LinesRead& read)
 
 QString FileName(GameMode mode) { return QString::fromLatin1(rankrules::Mode(mode).fileName); }
 
+QString PathIn(const QString& folder, GameMode mode) { return folder + QLatin1Char('/') + FileName(mode); }
+
 QString OneLine(const QString& text) { return QString::fromStdString(rankrules::OneLine(text.toStdString())); }
 
 std::optional<Table> TableFromLines(const platform::LinesRead& read)

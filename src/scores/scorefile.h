@@ -24,6 +24,8 @@ constexpr int kMaxNameBytes = rankrules::kMaxNameBytes;
 // The mode's file name from rankrules::kGameModes: "br549.txt" for GameMode::All down to
 // "br546.txt" for GameMode::CommonPlain.
 QString FileName(GameMode mode);
+// The mode's table in a score folder.
+QString PathIn(const QString& folder, GameMode mode);
 
 // A text as one line can hold it (rankrules::OneLine): each line break, NUL and control character
 // but the tab becomes a space, and the text is cut at a character boundary to at most

@@ -12,7 +12,6 @@
 namespace scores {
 namespace {
 constexpr int kSettleMs = 250;
-QString PathIn(const QString& folder, GameMode mode) { return folder + QLatin1Char('/') + FileName(mode); }
 } // namespace
 
 TableWatch::TableWatch(const Places& places, QObject* parent) : QObject(parent)

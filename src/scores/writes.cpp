@@ -49,7 +49,7 @@ Result WriteTable(const QString& folder, GameMode mode, const TableFor& tableFor
         return {Outcome::Busy};
     if (!lock.held())
         return {Outcome::NotWritable};
-    const QString path = folder + QLatin1Char('/') + FileName(mode);
+    const QString path = PathIn(folder, mode);
     const Table table = tableFor(ReadScoreFile(path));
     // Rewritten only when its bytes change: a new row, filled times, or a file in an older form.
     int error = 0;

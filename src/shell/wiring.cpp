@@ -110,9 +110,8 @@ void WireZoomHelpScoresClock(frmMain* f, Chart* p)
 // The Play menu starts a game in its mode; the View menu reveals a group, or all.
 void WireMenus(frmMain* f, Chart* p)
 {
-    for (const rankrules::ModeRow& row : rankrules::kGameModes)
-        QObject::connect(f->PlayMenuItem(row.mode), &QAction::triggered, f,
-                         [p, mode = row.mode] { game::StartGame(*p, mode); });
+    for (const rankrules::GameMode mode : rankrules::kAllModes)
+        QObject::connect(f->PlayMenuItem(mode), &QAction::triggered, f, [p, mode] { game::StartGame(*p, mode); });
     for (int g = 0; g < catalogue::kGroupCount; ++g) {
         const Group group = Group(g);
         QObject::connect(f->GroupMenuItem(group), &QAction::triggered, f,
