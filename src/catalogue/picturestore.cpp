@@ -62,6 +62,9 @@ void PictureStore::Trim()
                 drop = i;
         if (drop == sets_.size())
             return;
+        if (dropped_.size() >= kKeptSets)
+            dropped_.clear(); // never let go of, as no one paints ahead: keep the memory bounded
+        dropped_.push_back(std::move(sets_[drop]));
         sets_.erase(sets_.begin() + std::ptrdiff_t(drop));
         if (drop < current_)
             --current_;
@@ -94,6 +97,7 @@ void PictureStore::PlanAhead(const std::vector<qreal>& scales)
 
 bool PictureStore::PaintAhead()
 {
+    dropped_.clear();
     if (!open_)
         return false;
     // A set begun first, so that a window resized again and again still gets whole sets; then

@@ -49,8 +49,8 @@ public:
     // to do, so that the chart is drawn at such a scale at once. Only a set in use is painted
     // ahead; a few recent sets are kept.
     void PlanAhead(const std::vector<qreal>& scales);
-    // Paints one tile of a set planned ahead, finishing a set begun before starting another;
-    // false when nothing is left to paint.
+    // Lets go of the sets dropped since the last call, then paints one tile of a set planned
+    // ahead, finishing a set begun before starting another; false when nothing is left to paint.
     bool PaintAhead();
     // Whether a picture of the set given out has been asked for: the chart shows this set.
     bool InUse() const { return open_ && current().painted > 0; }
@@ -80,6 +80,9 @@ private:
     mutable std::vector<Set> sets_{Set{}};
     std::size_t current_ = 0;
     std::vector<qreal> planned_; // the scales of the last plan
+    // Sets dropped, let go of at the next PaintAhead, when the program is idle: freeing a set of
+    // large tiles takes a good part of a frame, and a window being resized drops one at a size.
+    std::vector<Set> dropped_;
     std::array<bool, kElementCount> pending_{};
 };
 

@@ -197,11 +197,11 @@ void PlanAhead(Chart& chart)
         likely.erase(std::remove(likely.begin(), likely.end(), scale), likely.end());
     else if (std::find(likely.begin(), likely.end(), scale) == likely.end())
         likely.insert(likely.begin(), scale); // drawn quickly: its tiles and captions are due first
-    if (likely.empty())
-        return;
-    chart.frmHold.PlanAhead(likely);
-    chart.frmHold2.PlanAhead(likely);
-    PaintAheadSoon(chart, likely);
+    if (!likely.empty()) {
+        chart.frmHold.PlanAhead(likely);
+        chart.frmHold2.PlanAhead(likely);
+    }
+    PaintAheadSoon(chart, likely); // with nothing to paint, it still lets go of the sets dropped
 }
 
 } // namespace
