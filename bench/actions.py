@@ -9,10 +9,11 @@ bench/game.cpp). Prints one line per action:
 With resize-only (the bare window, bench_bare actions) only the two resizes are run.
 Run by bench/run.sh inside a private Xvfb with a private home whose settings place the window."""
 import os
+import shutil
 import statistics
 import subprocess
 import sys
-import threading
+import tempfile
 import time
 
 game_path, runs = sys.argv[1], int(sys.argv[2])
@@ -21,42 +22,58 @@ resize_only = len(sys.argv) > 4 and sys.argv[4] == "resize-only"
 
 
 class Game:
+    """The game, its output going to a file read only between inputs: a thread reading the output
+    as it came woke at every line the game printed, and on a machine of two cores took one from
+    the game or the X server in the very frame being measured. The times measured are the game's
+    own (see ActionReporter), so reading them later changes none of them."""
+
     def __init__(self):
+        self.folder = tempfile.mkdtemp()
+        self.path = os.path.join(self.folder, "game.out")
+        with open(self.path, "wb") as out:
+            self.process = subprocess.Popen([game_path, "actions"], stdout=out)
         self.lines = []
-        self.lock = threading.Lock()
-        self.process = subprocess.Popen([game_path, "actions"], stdout=subprocess.PIPE, text=True)
-        threading.Thread(target=self._read, daemon=True).start()
+        self.offset = 0
+        self.changed = time.monotonic()
 
     def _read(self):
-        for line in self.process.stdout:
-            parts = line.split()
-            with self.lock:
-                self.lines.append((time.monotonic(), parts))
+        with open(self.path, "rb") as out:
+            out.seek(self.offset)
+            data = out.read()
+        whole = data[: data.rfind(b"\n") + 1]
+        if whole:
+            self.offset += len(whole)
+            self.lines += [line.split() for line in whole.decode().splitlines() if line.strip()]
+            self.changed = time.monotonic()
 
     def mark(self):
-        with self.lock:
-            return len(self.lines)
+        self._read()
+        return len(self.lines)
 
     def since(self, mark):
-        with self.lock:
-            return [parts for _, parts in self.lines[mark:]]
+        self._read()
+        return self.lines[mark:]
 
     def quiet(self, quiet=0.25, limit=5.0):
         """Waits until the game has said nothing for `quiet` seconds."""
         start = time.monotonic()
         while time.monotonic() - start < limit:
-            with self.lock:
-                last = self.lines[-1][0] if self.lines else start
-            if time.monotonic() - max(last, start) >= quiet:
+            self._read()
+            if time.monotonic() - max(self.changed, start) >= quiet:
                 return
             time.sleep(0.02)
 
     def last_frame(self):
-        with self.lock:
-            for _, parts in reversed(self.lines):
-                if parts[0] == "frame":
-                    return dict(p.split("=") for p in parts[3:]) | {"size": parts[2]}
+        self._read()
+        for parts in reversed(self.lines):
+            if parts[0] == "frame":
+                return dict(p.split("=") for p in parts[3:]) | {"size": parts[2]}
         return None
+
+    def end(self):
+        self.process.terminate()
+        self.process.wait(10)
+        shutil.rmtree(self.folder, ignore_errors=True)
 
 
 def xdo(*args):
@@ -73,6 +90,7 @@ def latency(lines, kind):
 def measure(game, kind, send):
     mark = game.mark()
     send()
+    time.sleep(0.1)  # the action's own frames come first, undisturbed
     game.quiet()
     return latency(game.since(mark), kind)
 
@@ -111,8 +129,7 @@ def main():
     resizes(game, window, width, height, screen)
     if not resize_only:
         menus_and_play(game, width, screen)
-    game.process.terminate()
-    game.process.wait(10)
+    game.end()
 
 
 def key(*keys):
