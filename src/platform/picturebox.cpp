@@ -184,7 +184,8 @@ struct FrameRing {
 
 const FrameRing& FrameRingFor(QSize size, int border, qreal ratio)
 {
-    // The dozen sizes of cells at a scale, for a few scales; let go with the application, as pictures must be.
+    // The dozen sizes of cells at a scale, for a few scales; let go with the application, as
+    // pictures must be.
     static std::vector<FrameRing>& rings = [] () -> std::vector<FrameRing>& {
         static std::vector<FrameRing> kept;
         qAddPostRoutine([] { kept.clear(); });
