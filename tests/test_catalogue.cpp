@@ -57,6 +57,7 @@ private slots:
     void storePaintsItsSetWhenFirstAskedFor();
     void setsPaintedAheadAreThePaintedSets();
     void aSetPlannedAmongWholeOnesIsPaintedAndABegunOneFinished();
+    void aDroppedSetIsLetGoOfWhenIdle();
 };
 
 void CatalogueTest::records_data()
@@ -445,6 +446,23 @@ void CatalogueTest::aSetPlannedAmongWholeOnesIsPaintedAndABegunOneFinished()
     QVERIFY(whole(1.5) && whole(1.0));
     store.SetScale(1.5);
     QCOMPARE(store.Picture(108).toImage(), PaintTile(108, true, 1.0, 1.5).toImage());
+}
+
+// Freeing a set of large tiles takes a good part of a frame, so a set dropped while the window is
+// being resized is let go of at the next turn of painting ahead, when the program is idle.
+void CatalogueTest::aDroppedSetIsLetGoOfWhenIdle()
+{
+    PictureStore store(true);
+    store.Open(1.0);
+    const QPixmap held = store.Picture(0); // shares the tile with the store while it keeps it
+    for (qreal scale : {1.1, 1.2, 1.3, 1.4}) {
+        store.SetScale(scale);
+        store.Picture(0);
+    }
+    QVERIFY(!store.IsWhole(1.0)); // dropped: the oldest of five sets
+    QVERIFY(!held.isDetached());
+    store.PaintAhead();
+    QVERIFY(held.isDetached());
 }
 
 VELMOR08_TEST_MAIN(CatalogueTest)

@@ -83,7 +83,6 @@ private slots:
     void tilesArePaintedAtTheScaledSize();
     void cellsKeepTheirSunkenBorderAtEveryScale();
     void aLargeWindowResizedIsDrawnQuicklyThenExactly();
-    void aCellGrownQuicklyPaintsEveryPixelOfItself();
 };
 
 void ScaleTest::init()
@@ -332,30 +331,18 @@ void ScaleTest::cellsKeepTheirSunkenBorderAtEveryScale()
 // Exactly, but for Qt's glyph outlines: a glyph above 64 pixels is filled from an outline whose
 // stems may lie a fraction of a pixel apart depending on what the font drew before, so that an
 // edge pixel of a symbol may differ by a few levels between two windows.
-namespace {
-
-// A window of `size` with the zoom fitting the chart to it, shown.
-std::unique_ptr<frmMain> ShownFitted(QSize size)
-{
-    auto form = testsupport::LoadedWindow();
-    chart::SetZoom(*form->chart, chart::kFitToWindow);
-    form->resize(size);
-    form->show();
-    return form;
-}
-
-// Drawn exactly: no quick layout left, and the tiles are of the chart's scale.
-bool Settled(const frmMain& f)
-{
-    return f.chart->Surface->settled() && f.chart->frmHold.scale() == f.chart->Surface->scale();
-}
-
-} // namespace
-
 void ScaleTest::aLargeWindowResizedIsDrawnQuicklyThenExactly()
 {
-    const auto shown = ShownFitted;
-    const auto settled = Settled;
+    const auto shown = [](QSize size) {
+        auto form = testsupport::LoadedWindow();
+        chart::SetZoom(*form->chart, chart::kFitToWindow);
+        form->resize(size);
+        form->show();
+        return form;
+    };
+    const auto settled = [](const frmMain& f) {
+        return f.chart->Surface->settled() && f.chart->frmHold.scale() == f.chart->Surface->scale();
+    };
     const QSize large(2600, 1800), smaller(2576, 1784);
     auto form = shown(large);
     frmMain& f = *form;
@@ -403,44 +390,6 @@ void ScaleTest::aLargeWindowResizedIsDrawnQuicklyThenExactly()
     QTRY_COMPARE(f.size(), large * 1.2);
     QVERIFY(f.chart->Surface->settled());
     QCOMPARE(f.chart->frmHold.scale(), f.chart->Surface->scale());
-}
-
-// The window paints nothing beneath a cell with an opaque tile, so such a cell must paint every
-// pixel of itself. Grown quickly, a cell shows the smaller tile of the scale before, centred, and
-// the rest of its inside as the surface shows it.
-void ScaleTest::aCellGrownQuicklyPaintsEveryPixelOfItself()
-{
-    auto form = ShownFitted(QSize(2576, 1784));
-    frmMain& f = *form;
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
-    QTRY_VERIFY(Settled(f));
-    const qreal before = f.chart->Surface->scale();
-    f.resize(2628, 1820); // a fiftieth larger
-    QTRY_VERIFY(f.chart->Surface->scale() != before);
-    QVERIFY(!f.chart->Surface->settled());
-
-    const QColor beneath = f.chart->Surface->palette().color(QPalette::Window);
-    const QRgb unpainted = qRgb(7, 251, 13); // a colour no cell shows
-    int shorter = 0;
-    for (int i = 0; i < kElementCount; ++i) {
-        PictureBox* cell = f.chart->Image1[i];
-        QVERIFY2(cell->testAttribute(Qt::WA_OpaquePaintEvent), qPrintable(Name(i)));
-        QImage image(cell->size(), QImage::Format_RGB32);
-        image.fill(unpainted);
-        cell->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) == unpainted)
-                    QFAIL(qPrintable(QStringLiteral("%1: pixel %2,%3 not painted").arg(Name(i)).arg(x).arg(y)));
-        const int border = cell->border();
-        const QRect inside = cell->rect().adjusted(border, border, -border, -border);
-        const QSize tile = cell->picture().deviceIndependentSize().toSize();
-        if (tile.width() < inside.width()) {
-            ++shorter;
-            QCOMPARE(image.pixelColor(inside.right(), inside.center().y()), beneath);
-        }
-    }
-    QVERIFY(shorter > 0); // the tiles of the scale before are smaller than the grown cells
 }
 
 VELMOR08_TEST_MAIN(ScaleTest)

@@ -193,16 +193,8 @@ void Label::paintEvent(QPaintEvent* event)
         if (kept != painted_.end()) {
             const qreal ratio = kept->picture.devicePixelRatio();
             const qreal across = qreal(width()) / kept->size.width(), down = qreal(height()) / kept->size.height();
-            if (kept->picture.isNull())
-                return;
             QPainter painter(this);
-            // Within a fiftieth of its own size it is copied at that size, placed as the new size
-            // places it: scaling a large caption costs many times more, for a picture a pixel or
-            // so larger or smaller, shown until the new font is settled.
-            if (std::abs(across - 1) <= 0.02 && std::abs(down - 1) <= 0.02)
-                CopyPicture(painter, QPoint(), kept->picture,
-                            QPoint(qRound(kept->at.x() * across), qRound(kept->at.y() * down)));
-            else
+            if (!kept->picture.isNull())
                 painter.drawPixmap(QRectF(kept->at.x() / ratio * across, kept->at.y() / ratio * down,
                                           kept->picture.width() / ratio * across, kept->picture.height() / ratio * down),
                                    kept->picture, QRectF(kept->picture.rect()));

@@ -76,15 +76,12 @@ void PictureBox::setPicture(const QPixmap& picture)
 
 void PictureBox::markOpaque()
 {
-    // A frame that paints every pixel of itself lets the window leave out the surface's background
-    // beneath it: a scaled frame with an opaque picture at a whole device pixel ratio always does
-    // (where its picture does not cover the inside, it fills the rest with that background); an
-    // own-size frame does when its picture fills its inside exactly.
+    // A frame whose opaque picture fills its inside exactly paints every pixel, at a whole device
+    // pixel ratio: the window then leaves out the surface's background beneath it.
     const qreal ratio = devicePixelRatioF();
     const QSize inside = size() - 2 * QSize(border_, border_);
-    const bool covers = fit_ == Fit::Scale || picture_.deviceIndependentSize().toSize() == inside;
-    setAttribute(Qt::WA_OpaquePaintEvent,
-                 !picture_.isNull() && !picture_.hasAlphaChannel() && ratio == std::floor(ratio) && covers);
+    setAttribute(Qt::WA_OpaquePaintEvent, !picture_.isNull() && !picture_.hasAlphaChannel() && ratio == std::floor(ratio)
+                                              && picture_.deviceIndependentSize().toSize() == inside);
 }
 
 void PictureBox::applyScale(qreal scale)
@@ -122,48 +119,34 @@ void PaintBorder(QPainter& painter, const QRect& outer, int border)
 // The part `part` (in device pixels) of the sunken border PaintBorder paints for a cell of `size`
 // at a whole device pixel ratio, pixel by pixel: a pixel belongs to the ring of its nearest edge,
 // and is light where it lies on that ring's bottom or right side. Setting a strip's pixels costs
-// less than painting the whole border with a painter and copying the strip out of it; a window
-// being resized asks for the strips of a dozen new sizes at every frame.
+// less than painting the whole border with a painter and copying the strip out of it.
 QPixmap BorderStrip(QSize size, int border, int ratio, const QRect& part)
 {
-    // Each pixel's distance in rings from the two edges across, by column and by row; a distance
-    // of `border` or more is inside the ring, so that rows (and columns) beyond it are alike.
+    // Each pixel's distance in rings from the four edges, by column and by row.
     struct Edges {
         int nearer; // to the left or top edge
         int farther; // to the right or bottom edge
-        bool operator==(const Edges&) const = default;
     };
-    const auto edges = [ratio, border](int first, int count, int length) {
+    const auto edges = [ratio](int first, int count, int length) {
         std::vector<Edges> distances(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
             const int at = (first + i) / ratio;
-            distances[std::size_t(i)] = {std::min(at, border), std::min(length - 1 - at, border)};
+            distances[std::size_t(i)] = {at, length - 1 - at};
         }
         return distances;
     };
     const std::vector<Edges> columns = edges(part.left(), part.width(), size.width());
     const std::vector<Edges> rows = edges(part.top(), part.height(), size.height());
-    // Runs of alike columns: a strip's rows are a few such runs.
-    std::vector<std::pair<Edges, int>> runs;
-    for (const Edges& column : columns)
-        if (!runs.empty() && runs.back().first == column)
-            ++runs.back().second;
-        else
-            runs.push_back({column, 1});
     QImage strip(part.size(), QImage::Format_RGB32);
     const int outerRings = border / 2;
     for (int y = 0; y < part.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(strip.scanLine(y));
         const Edges row = rows[std::size_t(y)];
-        if (y > 0 && row == rows[std::size_t(y) - 1]) {
-            std::copy_n(reinterpret_cast<const QRgb*>(strip.constScanLine(y - 1)), part.width(), line);
-            continue;
-        }
-        for (const auto& [column, count] : runs) {
+        for (int x = 0; x < part.width(); ++x) {
+            const Edges column = columns[std::size_t(x)];
             const int ring = std::min({column.nearer, column.farther, row.nearer, row.farther});
             const bool light = column.farther == ring || row.farther == ring;
-            line = std::fill_n(line, count,
-                               ring < outerRings ? (light ? kOuterLight : kOuterDark) : (light ? kInnerLight : kInnerDark));
+            line[x] = ring < outerRings ? (light ? kOuterLight : kOuterDark) : (light ? kInnerLight : kInnerDark);
         }
     }
     QPixmap picture = QPixmap::fromImage(std::move(strip));
@@ -184,8 +167,7 @@ struct FrameRing {
 
 const FrameRing& FrameRingFor(QSize size, int border, qreal ratio)
 {
-    // The dozen sizes of cells at a scale, for a few scales; let go with the application, as
-    // pictures must be.
+    // A few sizes at each zoom; let go with the application, as pictures must be.
     static std::vector<FrameRing>& rings = [] () -> std::vector<FrameRing>& {
         static std::vector<FrameRing> kept;
         qAddPostRoutine([] { kept.clear(); });
@@ -202,7 +184,7 @@ const FrameRing& FrameRingFor(QSize size, int border, qreal ratio)
         frame.strips[i] = BorderStrip(size, border, int(ratio), parts[i]);
         frame.places[i] = parts[i].topLeft();
     }
-    if (rings.size() >= 64)
+    if (rings.size() >= 32)
         rings.erase(rings.begin());
     rings.push_back(frame);
     return rings.back();
@@ -215,33 +197,23 @@ void CopyBorder(QPainter& painter, const QRect& outer, const FrameRing& frame)
         CopyPicture(painter, outer.topLeft(), frame.strips[i], frame.places[i]);
 }
 
-// Copies an opaque picture fitted to the inside of a frame, covering all of it. One within two
-// pixels of the inside's size (a tile of the scale before, shown while the window is being
-// resized, until the tile of the new scale is painted) is copied at its own size, centred, and
-// where it falls short the inside shows `beneath`, as the surface would: scaling it would cost
-// more than the rest of the frame.
-void CopyFitted(QPainter& painter, const QRect& inside, const QPixmap& picture, const QBrush& beneath)
+// Copies a picture fitted to the inside of a frame. One within two pixels of the inside's size (a
+// tile of the scale before, shown while the window is being resized, until the tile of the new
+// scale is painted) is copied at its own size, centred: scaling it would cost more than the rest
+// of the frame.
+void CopyFitted(QPainter& painter, const QRect& inside, const QPixmap& picture)
 {
     const QSize own = picture.deviceIndependentSize().toSize();
     const QSize off = own - inside.size();
     if (off.isNull()) {
         CopyPicture(painter, inside.topLeft(), picture);
     } else if (std::abs(off.width()) > 2 || std::abs(off.height()) > 2) {
-        painter.fillRect(inside, beneath); // a scaled picture's edges need not cover whole pixels
         painter.drawPixmap(inside, picture);
     } else {
-        const QRect copied = QRect(inside.topLeft() - QPoint(off.width() / 2, off.height() / 2), own);
         painter.save();
         painter.setClipRect(inside);
-        CopyPicture(painter, copied.topLeft(), picture);
+        CopyPicture(painter, inside.topLeft() - QPoint(off.width() / 2, off.height() / 2), picture);
         painter.restore();
-        const QRect covered = copied & inside;
-        if (covered != inside) {
-            painter.fillRect(QRect(inside.left(), inside.top(), inside.width(), covered.top() - inside.top()), beneath);
-            painter.fillRect(QRect(inside.left(), covered.bottom() + 1, inside.width(), inside.bottom() - covered.bottom()), beneath);
-            painter.fillRect(QRect(inside.left(), covered.top(), covered.left() - inside.left(), covered.height()), beneath);
-            painter.fillRect(QRect(covered.right() + 1, covered.top(), inside.right() - covered.right(), covered.height()), beneath);
-        }
     }
 }
 
@@ -259,24 +231,16 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (fit_ == Fit::Scale && !picture_.isNull() && !picture_.hasAlphaChannel() && ratio == std::floor(ratio)
         && painter.transform().type() == QTransform::TxNone) {
         CopyBorder(painter, outer, FrameRingFor(outer.size(), border_, ratio));
-        CopyFitted(painter, inside, picture_, beneath());
+        CopyFitted(painter, inside, picture_);
         return;
     }
     PaintBorder(painter, outer, border_);
     if (picture_.isNull())
         return;
-    if (testAttribute(Qt::WA_OpaquePaintEvent) && picture_.deviceIndependentSize().toSize() != inside.size())
-        painter.fillRect(inside, beneath()); // a picture scaled by a transform may leave its edges bare
     if (fit_ == Fit::Scale)
         painter.drawPixmap(inside, picture_);
     else
         painter.drawPixmap(inside.topLeft(), picture_);
-}
-
-QBrush PictureBox::beneath() const
-{
-    const QWidget* below = parentWidget() ? parentWidget() : this;
-    return below->palette().brush(below->backgroundRole());
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent* event)

@@ -68,8 +68,6 @@ private:
     // Runs the drag of the drag image, with the platform's nested drag loop.
     void startDrag();
     void markOpaque();
-    // What the surface beneath shows where a picture leaves the inside bare.
-    QBrush beneath() const;
 
     QRect unitsRect_;
     Fit fit_;
