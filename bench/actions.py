@@ -28,7 +28,7 @@ class Game:
     own (see ActionReporter), so reading them later changes none of them."""
 
     def __init__(self):
-        self.folder = tempfile.mkdtemp()
+        self.folder = tempfile.mkdtemp(dir=os.environ.get("XDG_RUNTIME_DIR"))  # the private home's
         self.path = os.path.join(self.folder, "game.out")
         with open(self.path, "wb") as out:
             self.process = subprocess.Popen([game_path, "actions"], stdout=out)
