@@ -7,9 +7,12 @@
 #include "zoomplay.h"
 
 #include <QCursor>
-#include <QProcess>
 #include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QProcess>
 #include <QScreen>
+#include <QWindow>
 
 using namespace xtestsupport;
 using namespace zoomplay;
@@ -25,6 +28,41 @@ const Screen kXScreen{
     },
     [](const QWidget* widget, QPoint local) { return ScreenPixel(widget->mapToGlobal(local)); }};
 
+// Counts the platform's paints of the whole of a window: each puts the whole frame on the X server
+// again (a widget's own update is painted without one).
+class WholeWindowPaints : public QObject {
+public:
+    explicit WholeWindowPaints(QWindow* window) : window_(window) { window->installEventFilter(this); }
+    ~WholeWindowPaints() override
+    {
+        if (window_)
+            window_->removeEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint
+            && (QRegion(QRect(QPoint(), window_->size())) - static_cast<QPaintEvent*>(event)->region()).isEmpty())
+            ++count;
+        return false;
+    }
+    int count = 0;
+
+private:
+    QPointer<QWindow> window_;
+};
+
+// Whether the X server holds the chart as the window paints it, pixel for pixel.
+bool ServerShowsChart(const chart::Chart& c)
+{
+    const QWidget* window = c.Surface->window();
+    const QRect place(c.Surface->mapTo(window, QPoint(0, 0)), c.Surface->size());
+    const QImage shown = window->screen()
+                             ->grabWindow(window->winId(), place.x(), place.y(), place.width(), place.height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    return shown == c.Surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 class ZoomTest : public WholeScreenPlay {
@@ -38,6 +76,7 @@ private slots:
     void playZoomed_data();
     void playZoomed();
     void resizedByItsBorderEndsExact();
+    void shrunkWindowIsPutOnce();
 };
 
 void ZoomTest::initTestCase() { start(); }
@@ -145,6 +184,44 @@ void ZoomTest::resizedByItsBorderEndsExact()
     Play({Input({"windowsize", QString::number(f.winId()), QString::number(qRound(screen.width() * ratio)),
                  QString::number(qRound(screen.height() * ratio))},
                 [&f, &c, screen] { return f.frameGeometry() == screen && c.Surface->settled(); }, "the whole screen again")});
+}
+
+// The window shrunk twice while the zoom fits it: the server holds each new size's chart as the
+// window paints it, and the frame is put on the server once, not a second time for the expose of
+// the whole window that Qt sends itself after a shrink. The exposes the server sends are answered:
+// a window that covered part of the chart goes away and leaves the chart there again.
+void ZoomTest::shrunkWindowIsPutOnce()
+{
+    frmMain& f = *form_;
+    chart::Chart& c = *f.chart;
+    Play({Input({"key", "ctrl+9"}, [&c] { return c.Zoom == chart::kFitToWindow && c.Surface->settled(); }, "Ctrl+9")});
+    if (QTest::currentTestFailed())
+        return;
+    const qreal ratio = Ratio();
+    const auto native = [&f, ratio] { return (QSizeF(f.size()) * ratio).toSize(); };
+    const QSize whole = native();
+    WholeWindowPaints paints(f.windowHandle());
+    for (const QSize smaller : {whole - QSize(48, 30), whole - QSize(96, 60)}) {
+        Play({Input({"windowsize", QString::number(f.winId()), QString::number(smaller.width()),
+                     QString::number(smaller.height())},
+                    [&] { return native() == smaller && c.Surface->settled(); }, "the window shrunk")});
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY_WITH_TIMEOUT(ServerShowsChart(c), kWait);
+    }
+    QCOMPARE(paints.count, 0);
+
+    QWidget cover(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    cover.setGeometry(QRect(GlobalRect(c.Image1[kIron]).center(), QSize(160, 120)));
+    cover.setAutoFillBackground(true);
+    cover.setPalette(QPalette(Qt::white));
+    cover.show();
+    QTRY_VERIFY_WITH_TIMEOUT(cover.windowHandle()->isExposed() && !ServerShowsChart(c), kWait);
+    cover.hide();
+    QTRY_VERIFY_WITH_TIMEOUT(ServerShowsChart(c), kWait);
+
+    Play({Input({"windowsize", QString::number(f.winId()), QString::number(whole.width()), QString::number(whole.height())},
+                [&] { return native() == whole && c.Surface->settled(); }, "the whole screen again")});
 }
 
 VELMOR08_TEST_MAIN(ZoomTest)

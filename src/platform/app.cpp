@@ -5,7 +5,11 @@
 #include <QApplication>
 #include <QFont>
 #include <QMutex>
+#include <QPaintEvent>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QResizeEvent>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -96,6 +100,46 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     }
 }
 
+// Qt's X11 windows send themselves an expose of the whole window whenever one shrinks (the server
+// sends none: a window keeps its pixels from its top-left corner). The shrink itself has by then
+// had the whole window painted again and put on the server, or has it marked to be, so that expose
+// only puts the same frame on the server a second time: 33 MB on a 3840x2160 screen, several ms of
+// the server's at every size of a drag, and a wait of the game's for it. This lets that one paint
+// of the whole window go. Every window of the game is a widget window, and none keeps static
+// contents, so a resize paints all of it again. Exposes the server sends (a window that covered
+// this one went away) are not the first paint after a shrink, or not of the whole window, and pass.
+class RepeatedFrameFilter : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Resize && type != QEvent::Paint) || !watched->isWindowType())
+            return false;
+        auto* window = static_cast<QWindow*>(watched);
+        if (type == QEvent::Resize) {
+            const auto* resize = static_cast<const QResizeEvent*>(event);
+            const bool shrank = resize->size().width() < resize->oldSize().width()
+                                || resize->size().height() < resize->oldSize().height();
+            shrunk_ = shrank && window->isExposed() ? window : nullptr;
+            // Qt queues its expose together with the new size; a paint that comes after the events
+            // queued meanwhile (the next turn of the event loop) is not that expose.
+            if (shrunk_)
+                QMetaObject::invokeMethod(this, [this] { shrunk_ = nullptr; }, Qt::QueuedConnection);
+            return false;
+        }
+        if (window != shrunk_)
+            return false;
+        shrunk_ = nullptr;
+        const QRegion whole(QRect(QPoint(), window->size()));
+        return (whole - static_cast<const QPaintEvent*>(event)->region()).isEmpty();
+    }
+
+private:
+    QPointer<QWindow> shrunk_; // shrank while shown, and has had no paint since
+};
+
 } // namespace
 
 Version AppVersion() { return {VELMOR08_VERSION_MAJOR, VELMOR08_VERSION_MINOR, VELMOR08_VERSION_PATCH}; }
@@ -127,6 +171,14 @@ void PrepareApplication()
     // The layout is drawn for "MS Sans Serif"; a metric-compatible free face stands in for it.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        // One for each application, however often it is prepared; it goes with the application.
+        static QPointer<RepeatedFrameFilter> filter;
+        if (!filter) {
+            filter = new RepeatedFrameFilter(qApp);
+            qApp->installEventFilter(filter);
+        }
+    }
 }
 
 } // namespace platform
