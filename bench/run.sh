@@ -60,7 +60,8 @@ bash "$here/actions.sh" "$build" 3840x2160 "$runs"
 bash "$here/actions.sh" "$build" 3840x2160 "$runs" 2
 echo
 echo "== The floor of a window resize: the bare main window resized as above, painted again whole with"
-echo "   nothing on it (what Qt and the X server take for a window of that size: a new window-sized"
-echo "   pixmap, the background filled, the frame put into the pixmap and copied onto the window)"
+echo "   nothing on it (what plain Qt and the X server take for a window of that size: a new window-sized"
+echo "   pixmap, the background filled, the frame put onto the window, and after a shrink put a second"
+echo "   time for the expose Qt sends itself, which the game leaves out)"
 bash "$here/actions.sh" "$build" 3840x2160 "$runs" "" bare
 bash "$here/actions.sh" "$build" 3840x2160 "$runs" 2 bare
