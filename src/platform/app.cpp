@@ -105,9 +105,9 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 // had the whole window painted again and put on the server, or has it marked to be, so that expose
 // only puts the same frame on the server a second time: 33 MB on a 3840x2160 screen, several ms of
 // the server's at every size of a drag, and a wait of the game's for it. This lets that one paint
-// of the whole window go. Every window of the game is a widget window, and none keeps static
-// contents, so a resize paints all of it again. Exposes the server sends (a window that covered
-// this one went away) are not the first paint after a shrink, or not of the whole window, and pass.
+// of the whole window go, for a widget window: none of the game's keeps static contents, so a
+// resize paints all of it again. Exposes the server sends (a window that covered this one went
+// away) are not the first paint after a shrink, or not of the whole window, and pass.
 class RepeatedFrameFilter : public QObject {
 public:
     using QObject::QObject;
@@ -122,7 +122,9 @@ public:
             const auto* resize = static_cast<const QResizeEvent*>(event);
             const bool shrank = resize->size().width() < resize->oldSize().width()
                                 || resize->size().height() < resize->oldSize().height();
-            shrunk_ = shrank && window->isExposed() ? window : nullptr;
+            // Only a widget window paints itself again at a resize; Qt's own windows (the picture
+            // a drag carries) paint only when exposed.
+            shrunk_ = shrank && window->isExposed() && window->inherits("QWidgetWindow") ? window : nullptr;
             // Qt queues its expose together with the new size; a paint that comes after the events
             // queued meanwhile (the next turn of the event loop) is not that expose.
             if (shrunk_)
