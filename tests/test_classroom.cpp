@@ -17,6 +17,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolTip>
 
@@ -54,6 +55,9 @@ void ClassroomTest::longNameShownElided_data()
         << QStringLiteral("Zoe\u0308 Mu\u0308ller-Lu\u0308denscheidt-Hohenberg") << true;
     QTest::newRow("one long word") << QStringLiteral("Wolfeschlegelsteinhausenbergerdorff") << true;
     QTest::newRow("a name that fits") << QStringLiteral("Ana") << false;
+    // A player's name is text: markup in it is shown as typed, never rendered.
+    QTest::newRow("markup with a picture") << QStringLiteral("<img src=\"/dev/zero\">Wolfeschlegelsteinhausenberger") << true;
+    QTest::newRow("markup with bold letters") << QStringLiteral("<b>Bold</b> &amp; Wolfeschlegelsteinhausen") << true;
 }
 
 void ClassroomTest::longNameShownElided()
@@ -83,11 +87,14 @@ void ClassroomTest::longNameShownElided()
         QVERIFY2(!name.at(kept.size()).isMark() && !name.at(kept.size()).isLowSurrogate(), qPrintable(shown));
     }
 
-    // The tooltip shows the whole name over a cut one, and nothing over one that fits.
+    // The tooltip shows the whole name over a cut one, as typed, and nothing over one that fits.
     QToolTip::hideText();
     QHelpEvent help(QEvent::ToolTip, label->rect().center(), label->mapToGlobal(label->rect().center()));
     QApplication::sendEvent(label, &help);
-    QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), cut ? name : QString());
+    QTextDocument shownTip;
+    shownTip.setHtml(QToolTip::text());
+    QCOMPARE(QToolTip::isVisible() ? shownTip.toPlainText() : QString(), cut ? name : QString());
+    QCOMPARE(shownTip.toHtml().contains(QLatin1String("<img")), false);
     QToolTip::hideText();
 
     // A screen reader reads the whole name with its time.

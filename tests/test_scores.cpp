@@ -63,6 +63,15 @@ void Finished(frmMain& form, GameMode mode, const QString& minutes, const QStrin
     form.chart->lblSec->setCaption(seconds);
 }
 
+// Ann's Common Elements record of 03:07, entered and saved as at the end of a run.
+void EnterAndSaveAnnAt307(frmMain& form)
+{
+    Finished(form, GameMode::Common, QStringLiteral("03"), QStringLiteral("07"));
+    testsupport::Dialogs().answers = {QStringLiteral("Ann")};
+    testsupport::EnterHighScore(form);
+    testsupport::SaveAllTables(form);
+}
+
 QString SharedFile(GameMode mode) { return testsupport::ScoreFolder() + QLatin1Char('/') + scores::FileName(mode); }
 QString PerUserFile(GameMode mode)
 {
@@ -162,7 +171,7 @@ private slots:
     void symlinks();
     void recordSurvivesRunWithoutUnload();
     void unwritableSharedFolderFallsBackToPerUserFolder();
-    void missingSharedFolderIsCreated();
+    void missingSharedFolderIsNotCreated();
 
     // Several games on one folder.
     void merge_data();
@@ -726,10 +735,7 @@ void ScoresTest::unwritableSharedFolderFallsBackToPerUserFolder()
 
     QTest::ignoreMessage(QtWarningMsg, kFallbackMessage);
     auto form = testsupport::LoadedWindow(places_);
-    Finished(*form, GameMode::Common, QStringLiteral("03"), QStringLiteral("07"));
-    testsupport::Dialogs().answers = {QStringLiteral("Ann")};
-    testsupport::EnterHighScore(*form);
-    testsupport::SaveAllTables(*form);
+    EnterAndSaveAnnAt307(*form);
     const QByteArray expected = FileOf(T({"Ann|03|:07"}));
     QCOMPARE(Bytes(PerUserFile(GameMode::Common)), expected);
     QVERIFY(QFile::exists(PerUserFile(GameMode::All)));
@@ -739,9 +745,10 @@ void ScoresTest::unwritableSharedFolderFallsBackToPerUserFolder()
     auto next = testsupport::LoadedWindow(places_);
     QCOMPARE(Column(*next, GameMode::Common), Texts(T({"Ann|03|:07"})));
 
-    // Once the shared folder can be made, its missing files are read from the per-user folder
-    // and the tables move there.
+    // Once the shared folder is there, its missing files are read from the per-user folder and
+    // the tables move there.
     QVERIFY(QFile::remove(blocker));
+    QVERIFY(QDir().mkpath(shared));
     places_.shared = shared;
     auto moved = testsupport::LoadedWindow(places_);
     QCOMPARE(Column(*moved, GameMode::Common), Texts(T({"Ann|03|:07"})));
@@ -749,33 +756,47 @@ void ScoresTest::unwritableSharedFolderFallsBackToPerUserFolder()
     QCOMPARE(Bytes(shared + QStringLiteral("/br548.txt")), expected);
 }
 
-void ScoresTest::missingSharedFolderIsCreated()
+// The game never makes the shared folder: only an install lays it out. A game run as root from a
+// build tree would otherwise leave a folder that every user could write (or none but root). The
+// tables go to the per-user folder, which is the user's alone: the folder 0700, its files and its
+// lock 0600, also where an earlier version left them open. A folder an administrator made keeps its
+// mode, and the game writes there.
+void ScoresTest::missingSharedFolderIsNotCreated()
 {
     const QString shared = testsupport::ScoreFolder() + QStringLiteral("/games/velmor08");
     places_.shared = shared;
-    QTest::failOnWarning(kFallbackMessage);
-    const mode_t umaskWas = ::umask(022);
-    auto form = testsupport::LoadedWindow(places_);
-    ::umask(umaskWas);
-    QVERIFY(QFileInfo(shared).isDir());
-    // Open to every player whatever the umask, as the package makes it; the folder above it as
-    // the umask makes it.
     const auto mode = [](const QString& path) {
         struct stat info {};
-        return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+        return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
     };
-    QCOMPARE(mode(shared), 0777);
-    QCOMPARE(mode(QFileInfo(shared).path()), 0755);
-    testsupport::SaveAllTables(*form);
-    QCOMPARE(QDir(shared).entryList(QDir::Files).size(), 4);
-    QVERIFY(!QFile::exists(PerUserFile(GameMode::All)));
+    // The per-user folder as an earlier version left it: open to others, and so its lock.
+    QVERIFY(QDir().mkpath(PerUserFolder()));
+    QCOMPARE(::chmod(QFile::encodeName(PerUserFolder()).constData(), 0755), 0);
+    Write(PerUserFolder() + QStringLiteral("/.lock"), "");
+    QCOMPARE(::chmod(QFile::encodeName(PerUserFolder() + QStringLiteral("/.lock")).constData(), 0644), 0);
 
-    // A folder that exists keeps the mode an administrator gave it.
+    QTest::ignoreMessage(QtWarningMsg, kFallbackMessage);
+    auto form = testsupport::LoadedWindow(places_);
+    EnterAndSaveAnnAt307(*form);
+    QVERIFY(!QFileInfo::exists(QFileInfo(shared).path()));
+    QCOMPARE(Bytes(PerUserFile(GameMode::Common)), FileOf(T({"Ann|03|:07"})));
+    QCOMPARE(mode(PerUserFolder()), 0700);
+    const QStringList files = QDir(PerUserFolder()).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY(files.contains(QStringLiteral(".lock")) && files.contains(QStringLiteral("br548.txt")));
+    for (const QString& file : files)
+        QCOMPARE(QStringLiteral("%1 %2").arg(file).arg(mode(PerUserFolder() + QLatin1Char('/') + file), 0, 8),
+                 QStringLiteral("%1 600").arg(file));
+
+    // A folder an administrator made keeps its mode; the tables move there.
     form.reset();
-    QVERIFY(::chmod(QFile::encodeName(shared).constData(), 0775) == 0);
+    QVERIFY(QDir().mkpath(shared));
+    QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 0775), 0);
     form = testsupport::LoadedWindow(places_);
+    QCOMPARE(Column(*form, GameMode::Common), Texts(T({"Ann|03|:07"})));
     testsupport::SaveAllTables(*form);
     QCOMPARE(mode(shared), 0775);
+    QCOMPARE(Bytes(shared + QStringLiteral("/br548.txt")), FileOf(T({"Ann|03|:07"})));
+    QCOMPARE(mode(shared + QStringLiteral("/br548.txt")), 0664);
 }
 
 void ScoresTest::merge_data()

@@ -13,6 +13,7 @@
 #include "platform/textfile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -20,9 +21,12 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -66,7 +70,16 @@ int Wait(pid_t pid)
 int Run(const QList<QByteArray>& command) { return Wait(Spawn(command)); }
 int RunWriter(const QList<QByteArray>& arguments) { return Run(QList<QByteArray>{kWriter} + arguments); }
 
-// The folder as the package lays it out (the owners aside): four tables, their spares, the lock.
+// The table of a first run, as the package lays it out: every row "Name" with no time.
+Table FirstRun()
+{
+    Table table;
+    table.fill({scores::kVacantName, {}, {}});
+    return table;
+}
+
+// The folder as the package lays it out (the owners aside): four tables, their spares, the lock,
+// the writer's log.
 void LayOut(const Table& table = T({}))
 {
     QDir(kFolder).removeRecursively();
@@ -77,6 +90,16 @@ void LayOut(const Table& table = T({}))
         QVERIFY(Write(In("." + name + ".spare"), {}));
     }
     QVERIFY(Write(In(".lock"), {}));
+    QVERIFY(Write(In("entries.log"), {}));
+}
+
+// The lines of the writer's log.
+QList<QByteArray> LogLines()
+{
+    QByteArray log = testsupport::FileBytes(In("entries.log"));
+    if (log.endsWith('\n'))
+        log.chop(1);
+    return log.isEmpty() ? QList<QByteArray>{} : log.split('\n');
 }
 
 } // namespace
@@ -96,7 +119,12 @@ private slots:
     void gameEntersThroughTheWriter();
     void twoEqualKeptRecordsBothArrive_data();
     void twoEqualKeptRecordsBothArrive();
+    void logNamesWhoEnteredEachRow();
+    void damagedTableAndSmallStack();
+    void filesAsTheGameWritesThem();
+    void heldUpWriterHoldsNoGameUp();
     void twoRealUsers();
+    void setUpOverWhatPlayersPlanted();
 };
 
 void WriterTest::init() { testsupport::ResetScores(); }
@@ -141,17 +169,25 @@ void WriterTest::arguments_data()
     QTest::newRow("a cut UTF-8 sequence") << args("1", "Ann\xe2\x82", "03", "07") << int(kRefused);
     QTest::newRow("a byte order mark in front") << args("1", "\xef\xbb\xbf" "Ann", "03", "07") << int(kRefused);
     QTest::newRow("a name over the bound") << args("1", QByteArray(1025, 'a'), "03", "07") << int(kRefused);
+    // A row that reads as vacant would wipe a rank: nine of them, a whole table.
+    QTest::newRow("a vacant row") << args("1", "Name", "00", "00") << int(kRefused);
+    QTest::newRow("no time, another name") << args("1", "Ann", "00", "00") << int(kRefused);
+    QTest::newRow("no time, four digits") << args("1", "Name", "0000", "00") << int(kRefused);
+    QTest::newRow("the name Name with a time") << args("1", "Name", "00", "01") << int(kEntered);
 }
 
 void WriterTest::arguments()
 {
     QFETCH(QList<QByteArray>, arguments);
     QFETCH(int, status);
-    LayOut();
+    LayOut(T({"Real|05|:00", "Rows|05|:01", "Are|05|:02", "Here|05|:03", "Nine|05|:04", "Of|05|:05", "Them|05|:06",
+              "In|05|:07", "All|05|:08"}));
     const QByteArray before = testsupport::FileBytes(In(kTable));
-    QCOMPARE(RunWriter(arguments), status);
+    for (int time = 0; time < (status == kRefused ? scores::kRanks : 1); ++time)
+        QCOMPARE(RunWriter(arguments), status);
     if (status == kRefused) {
         QCOMPARE(testsupport::FileBytes(In(kTable)), before);
+        QCOMPARE(LogLines(), QList<QByteArray>{});
         return;
     }
     const std::optional<Table> after = scores::ReadScoreFile(In(kTable));
@@ -177,6 +213,10 @@ void WriterTest::folder_data()
     QTest::newRow("a hard link at the spare's name") << "hardlink spare" << int(kNotSetUp) << QByteArray();
     QTest::newRow("no lock file") << "remove lock" << int(kNotSetUp) << QByteArray();
     QTest::newRow("a link at the lock's name") << "link lock" << int(kNotSetUp) << QByteArray();
+    QTest::newRow("no log") << "remove log" << int(kNotSetUp) << QByteArray();
+    QTest::newRow("a link at the log's name") << "link log" << int(kNotSetUp) << QByteArray();
+    QTest::newRow("a pipe at the log's name") << "pipe log" << int(kNotSetUp) << QByteArray();
+    QTest::newRow("a hard link at the log's name") << "hardlink log" << int(kNotSetUp) << QByteArray();
     QTest::newRow("the lock held by another game") << "hold lock" << int(kBusy) << QByteArray();
     QTest::newRow("a damaged table") << "damage" << int(kEntered) << QByteArray(".bad");
     QTest::newRow("a damaged table, a link at .bad") << "damage; link .bad" << int(kEntered) << QByteArray(".bad");
@@ -204,7 +244,8 @@ void WriterTest::folder()
     for (const QString& step : setUp.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
         const QString what = step.section(QLatin1Char(' '), 0, 0);
         QByteArray name = step.section(QLatin1Char(' '), 1).toUtf8();
-        name = name == "table" ? kTable : name == "spare" ? "." + kTable + ".spare" : name == "lock" ? ".lock" : kTable + name;
+        name = name == "table" ? kTable : name == "spare" ? "." + kTable + ".spare" : name == "lock" ? ".lock"
+             : name == "log" ? "entries.log" : kTable + name;
         if (what == QLatin1String("damage"))
             QVERIFY(Write(In(kTable), damaged));
         if (what == QLatin1String("hold"))
@@ -409,6 +450,118 @@ void WriterTest::twoEqualKeptRecordsBothArrive()
     QCOMPARE(testsupport::FileBytes(In(kTable)), FileOf(T({"Alice|01|:07", "Bob|02|:00", "Bob|02|:00", "Cy|03|:00", "Cy|03|:00"})));
 }
 
+// Every row the writer enters is in its log: when, the real user's id and login, the mode, the
+// time and the name (last, as it may hold a tab). Rows it refuses or that earn no place are not.
+// Past its bound the log keeps its newer half, from the start of a line.
+void WriterTest::logNamesWhoEnteredEachRow()
+{
+    LayOut(T({"Old|04|:00"}));
+    QCOMPARE(RunWriter({"1", "Ann\tLee", "03", "07"}), int(kEntered));
+    QCOMPARE(RunWriter({"2", "Bo", "10", "00"}), int(kEntered));
+    QCOMPARE(RunWriter({"1", "Nobody", "00", "00"}), int(kRefused));
+    const QList<QByteArray> lines = LogLines();
+    QCOMPARE(lines.size(), 2);
+    const QByteArray uid = QByteArray::number(::getuid());
+    const QRegularExpression when(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d{4}$"));
+    const QList<QByteArray> first = lines[0].split('\t');
+    QCOMPARE(first.size(), 7);
+    QVERIFY2(when.match(QString::fromLatin1(first[0])).hasMatch(), first[0].constData());
+    QCOMPARE(first[1], uid);
+    QCOMPARE(first.mid(3), (QList<QByteArray>{"1", "03:07", "Ann", "Lee"}));
+    QVERIFY(lines[1].endsWith("\t2\t10:00\tBo"));
+
+    // A log past its bound: the older half goes.
+    QByteArray full;
+    for (int n = 0; full.size() < rankrules::kMaxLogBytes - 40; ++n)
+        full += "2026-01-01T00:00:00+0000\t1\told\t1\t09:00\tfiller " + QByteArray::number(n) + "\n";
+    QVERIFY(Write(In("entries.log"), full));
+    for (int n = 0; n < 3; ++n)
+        QCOMPARE(RunWriter({"0", "Late" + QByteArray::number(n), "20", "00"}), int(kEntered));
+    const QByteArray cut = testsupport::FileBytes(In("entries.log"));
+    QVERIFY2(cut.size() <= rankrules::kMaxLogBytes / 2 + 4096, QByteArray::number(cut.size()).constData());
+    QVERIFY(cut.startsWith("2026-01-01T00:00:00+0000\t1\told\t1\t09:00\tfiller "));
+    QVERIFY(cut.endsWith("\t0\t20:00\tLate2\n"));
+    QVERIFY(cut.contains("\tLate0\n") && cut.contains("\tLate1\n"));
+}
+
+// A damaged table's copy holds at most what a table can: a huge file is not copied whole. The
+// writer keeps no large buffer on its stack: it works with a 64 KiB stack.
+void WriterTest::damagedTableAndSmallStack()
+{
+    LayOut();
+    QByteArray huge(4 * 1024 * 1024, 'x');
+    QVERIFY(Write(In(kTable), huge));
+    QCOMPARE(Run({"/bin/sh", "-c", "ulimit -s 64 && exec \"$0\" 1 Ann 03 07", kWriter}), int(kEntered));
+    QCOMPARE(testsupport::FileBytes(In(kTable + ".bad")), huge.left(rankrules::kMaxFileBytes));
+    QCOMPARE((*scores::ReadScoreFile(In(kTable)))[0].name, QStringLiteral("Ann"));
+    QCOMPARE(Run({"/bin/sh", "-c", "ulimit -s 64 && exec \"$0\" 1 Bo 02 00", kWriter}), int(kEntered));
+}
+
+// After a record is entered through the writer, the four files hold what the game's own writes
+// would have made of them, byte for byte: every vacant row of every table has its time filled.
+void WriterTest::filesAsTheGameWritesThem()
+{
+    QMap<bool, QList<QByteArray>> files;
+    for (const bool throughWriter : {false, true}) {
+        LayOut(FirstRun());
+        QVERIFY(Write(In("br546.txt"), "Cy\n05\n:00\n" + QByteArray("Name\n\n\n").repeated(8))); // an older form
+        testsupport::ResetScores();
+        const Game game(throughWriter);
+        {
+            auto form = game.Window();
+            Game::Play(*form, QStringLiteral("Ann"), QStringLiteral("03"));
+            testsupport::SaveAllTables(*form);
+        }
+        for (const GameMode mode : rankrules::kAllModes)
+            files[throughWriter] << testsupport::FileBytes(In(scores::FileName(mode).toUtf8()));
+    }
+    QCOMPARE(files[true], files[false]);
+    QCOMPARE(files[true][1], FileOf(T({"Ann|03|:00"})));
+    QCOMPARE(files[true][0], FileOf(T({})));
+    QCOMPARE(files[true][3], FileOf(T({"Cy|05|:00"})));
+}
+
+// A writer held up for good (another one stopped while it holds the lock) holds up neither the
+// start nor the end of a game that has rows kept in four tables: the game waits for it about half
+// a second in all each time, and the rows stay kept until a later game brings them.
+void WriterTest::heldUpWriterHoldsNoGameUp()
+{
+    LayOut();
+    const Game game(true);
+    const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(QDir().mkpath(perUser));
+    for (const GameMode mode : rankrules::kAllModes)
+        QVERIFY(scores::WriteKeptFile(scores::PathIn(perUser, mode) + ".pending",
+                                      {{rankingcases::R(QStringLiteral("Kept|02|:00")), QStringLiteral("k%1").arg(int(mode)), -1}}));
+    // The holder: a process with the folder's lock, stopped.
+    const pid_t holder = Spawn({"/bin/sh", "-c", "exec flock -o \"$0\" sleep 60 </dev/null >/dev/null 2>&1",
+                                QFile::encodeName(In(".lock"))});
+    QVERIFY(holder > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(platform::FolderLock(kFolder, std::chrono::milliseconds(0)).status()
+                                 == platform::FolderLock::Status::Busy, 5000);
+    ::kill(holder, SIGSTOP);
+    QElapsedTimer clock;
+    clock.start();
+    {
+        auto form = game.Window();
+        const qint64 start = clock.restart();
+        QVERIFY2(start < 1500, qPrintable(QStringLiteral("the start took %1 ms").arg(start)));
+        testsupport::SaveAllTables(*form);
+        const qint64 end = clock.elapsed();
+        QVERIFY2(end < 1500, qPrintable(QStringLiteral("the end took %1 ms").arg(end)));
+    }
+    for (const GameMode mode : rankrules::kAllModes)
+        QCOMPARE(scores::ReadKeptFile(scores::PathIn(perUser, mode) + ".pending").size(), 1);
+    ::kill(holder, SIGKILL);
+    ::kill(holder, SIGCONT);
+    Wait(holder);
+    auto next = game.Window(); // the lock free, the kept rows arrive
+    for (const GameMode mode : rankrules::kAllModes) {
+        QCOMPARE((*scores::ReadScoreFile(In(scores::FileName(mode).toUtf8())))[0].name, QStringLiteral("Kept"));
+        QVERIFY(!QFile::exists(scores::PathIn(perUser, mode) + ".pending"));
+    }
+}
+
 namespace {
 constexpr uid_t kFirst = 60101, kSecond = 60102; // ids without accounts, in no group but their own
 
@@ -468,6 +621,7 @@ void WriterTest::twoRealUsers()
     QCOMPARE(Owner(writer).section(QLatin1Char(' '), 1), QStringLiteral("2755"));
     QCOMPARE(Owner(kFolder), QStringLiteral("0:%1 0775").arg(games));
     QCOMPARE(Owner(In(".lock")), QStringLiteral("0:%1 0660").arg(games));
+    QCOMPARE(Owner(In("entries.log")), QStringLiteral("0:%1 0660").arg(games));
     for (const QByteArray& name : {kTable, "." + kTable + ".spare"})
         QCOMPARE(Owner(In(name)), QStringLiteral("0:%1 0664").arg(games));
     QCOMPARE(testsupport::FileBytes(In(kTable)), FileOf(T({"Old|04|:00"})));
@@ -490,6 +644,8 @@ void WriterTest::twoRealUsers()
         "chmod 0666 " + table,
         "flock -n " + folder + "/.lock true",
         "exec 9<" + folder + "/.lock",
+        "cat " + folder + "/entries.log",
+        "echo fake >> " + folder + "/entries.log",
     };
     for (uid_t user : {kSecond, kFirst}) // the first user cannot change what the writer wrote either
         for (const QByteArray& attack : attacks)
@@ -505,6 +661,102 @@ void WriterTest::twoRealUsers()
     QCOMPARE(As(kSecond, run + " 1 Bea 02 00"), int(kEntered));
     QCOMPARE(testsupport::FileBytes(In(kTable)), FileOf(T({"Alan|00|:59", "Alice|01|:00", "Bea|02|:00", "Old|04|:00"})));
     QCOMPARE(Owner(In(kTable)), QStringLiteral("0:%1 0664").arg(games));
+    // The log names who entered each row, the first user's three and the second user's one.
+    QList<QByteArray> users;
+    for (const QByteArray& line : LogLines())
+        users << line.split('\t').value(1);
+    QCOMPARE(users, (QList<QByteArray>{"60101", "60101", "60102"}));
+}
+
+// As root: the package's set-up over a folder an earlier version left open to every player, with
+// what a player may have planted at the package's names. Nothing there is opened before it is known
+// to be a plain file, the set-up ends promptly, a file is adopted only if every user could read it
+// anyway and it is no larger than a table, and everything else is renamed aside. A lock held for
+// good stops the set-up with a message, within a bounded wait.
+void WriterTest::setUpOverWhatPlayersPlanted()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root, as the package's set-up runs");
+    QTemporaryDir programs;
+    const QString writer = programs.filePath(QStringLiteral("velmor08-score-writer"));
+    QVERIFY(QFile::copy(QString::fromUtf8(kWriter), writer));
+    LayOut(T({"Kept|04|:00"}));
+    for (const QByteArray& name : {QByteArray(".lock"), QByteArray("br547.txt"), QByteArray("entries.log"),
+                                   QByteArray(".br549.txt.spare"), QByteArray("br549.txt"), QByteArray("br546.txt"),
+                                   QByteArray("br548.txt")})
+        QVERIFY(QFile::remove(In(name)));
+    for (const QByteArray& name : {QByteArray(".lock"), QByteArray("br547.txt"), QByteArray("entries.log")})
+        QCOMPARE(::mkfifo(QFile::encodeName(In(name)).constData(), 0666), 0);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(In(".br549.txt.spare"));
+    QVERIFY(socketPath.size() < qsizetype(sizeof address.sun_path));
+    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    QCOMPARE(::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    QVERIFY(QDir().mkpath(In("br549.txt")));
+    {
+        QFile huge(In("br546.txt")); // 1 GB, sparse
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 30));
+    }
+    // The one link left of a root-only file, as after the original name was replaced.
+    const QString secret = QFileInfo(kFolder).path() + QStringLiteral("/secret");
+    QVERIFY(Write(secret, "root's secret\r\n"));
+    QCOMPARE(::chmod(QFile::encodeName(secret).constData(), 0600), 0);
+    QCOMPARE(::link(QFile::encodeName(secret).constData(), QFile::encodeName(In("br548.txt")).constData()), 0);
+    QVERIFY(QFile::remove(secret));
+    QCOMPARE(::chmod(QFile::encodeName(kFolder).constData(), 02777), 0);
+
+    const QList<QByteArray> setUp = {"/usr/bin/timeout", "60", "/bin/sh", VELMOR08_PACKAGE_SCORE_SCRIPT,
+                                     QFile::encodeName(kFolder), QFile::encodeName(writer)};
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(Run(setUp), 0);
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    ::close(socket);
+
+    const QString games = QString::number(60);
+    QCOMPARE(Owner(kFolder), QStringLiteral("0:%1 0775").arg(games)); // the set-group-id bit cleared
+    QCOMPARE(Owner(In(".lock")), QStringLiteral("0:%1 0660").arg(games));
+    QCOMPARE(Owner(In("entries.log")), QStringLiteral("0:%1 0660").arg(games));
+    for (const GameMode mode : rankrules::kAllModes) {
+        const QByteArray name = scores::FileName(mode).toUtf8();
+        QCOMPARE(Owner(In(name)), QStringLiteral("0:%1 0664").arg(games));
+        QCOMPARE(Owner(In("." + name + ".spare")), QStringLiteral("0:%1 0664").arg(games));
+        QCOMPARE(testsupport::FileBytes(In(name)), FileOf(FirstRun()));
+    }
+    // What was not adopted stands aside, unopened: the pipes, the socket, the folder, the huge
+    // file, the root-only file (still root's only).
+    QVERIFY(QFileInfo(In(".lock.aside.0")).exists() && !QFileInfo(In(".lock.aside.0")).isFile());
+    QVERIFY(QFileInfo(In("br547.txt.aside.0")).exists() && !QFileInfo(In("br547.txt.aside.0")).isFile());
+    QVERIFY(QFileInfo(In("br549.txt.aside.0")).isDir());
+    QVERIFY(QFileInfo::exists(In(".br549.txt.spare.aside.0")));
+    QCOMPARE(QFileInfo(In("br546.txt.aside.0")).size(), qint64(1) << 30);
+    QCOMPARE(Owner(In("br548.txt.aside.0")).section(QLatin1Char(' '), 1), QStringLiteral("0600"));
+    QCOMPARE(RunWriter({"1", "Ann", "03", "07"}), int(kEntered));
+
+    // Run again, it changes nothing; with the lock held for good it stops, and says why.
+    const auto owners = [] {
+        QStringList listing;
+        for (const QString& name : QDir(kFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System))
+            listing << name + QLatin1Char(' ') + Owner(kFolder + QLatin1Char('/') + name);
+        return listing;
+    };
+    const QStringList before = owners();
+    const QByteArray table = testsupport::FileBytes(In(kTable));
+    QCOMPARE(Run(setUp), 0);
+    QCOMPARE(owners(), before);
+    QCOMPARE(testsupport::FileBytes(In(kTable)), table);
+    const pid_t holder = Spawn({"/bin/sh", "-c", "exec flock -o \"$0\" sleep 60 </dev/null >/dev/null 2>&1",
+                                QFile::encodeName(In(".lock"))});
+    QTRY_VERIFY_WITH_TIMEOUT(platform::FolderLock(kFolder, std::chrono::milliseconds(0)).status()
+                                 == platform::FolderLock::Status::Busy, 5000);
+    clock.restart();
+    const int status = Run(setUp);
+    ::kill(holder, SIGKILL);
+    Wait(holder);
+    QVERIFY(status != 0 && status != 124); // stopped by itself, not by the time limit
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
 }
 
 VELMOR08_TEST_MAIN(WriterTest)

@@ -30,8 +30,13 @@
 #include <QProcess>
 #include <QSettings>
 #include <QSocketNotifier>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <algorithm>
+#include <atomic>
+#include <fcntl.h>
+#include <thread>
 #include <map>
 #include <csignal>
 #include <cstdio>
@@ -432,6 +437,7 @@ private slots:
     void displayGoingAwayRunsTheUnload();
     void endRequestsDuringTheStart_data();
     void endRequestsDuringTheStart();
+    void namesWithMarkupShowAsTyped();
 
 private:
     std::unique_ptr<frmMain> form_;
@@ -894,6 +900,69 @@ void ScoresWindowTest::endRequestsDuringTheStart()
         {"MainLeft", 0}, {"MainTop", 0}, {"MainWidth", 900 * 15}, {"MainHeight", 700 * 15}};
     for (const auto& [key, units] : placement)
         QCOMPARE(store.value(QStringLiteral("Settings/") + QLatin1String(key)).toString(), QString::number(units));
+}
+
+
+// Another player's names in a table, written as markup that would open files: pointed at with the
+// real pointer, each cut name's tooltip shows it as typed, nothing opens the named pipe (a reader
+// would freeze the game) or /dev/zero (which would fill the memory).
+void ScoresWindowTest::namesWithMarkupShowAsTyped()
+{
+    testsupport::ResetScores();
+    StorePlacement();
+    const QString fifo = testsupport::TestHome() + QStringLiteral("/fifo");
+    QFile::remove(fifo);
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString tail = QStringLiteral(" Wolfeschlegelsteinhausenbergerdorff");
+    const QStringList names = {QStringLiteral("<img src=\"%1\">").arg(fifo) + tail,
+                               QStringLiteral("<img src=\"/dev/zero\">") + tail};
+    QFile table(testsupport::ScoreFolder() + QLatin1Char('/') + kCommonFile);
+    QVERIFY(table.open(QIODevice::WriteOnly));
+    table.write(ScoreFile({{names[0], QStringLiteral("02"), QStringLiteral(":00")},
+                           {names[1], QStringLiteral("03"), QStringLiteral(":00")}},
+                          QStringLiteral("00"), QStringLiteral(":00")));
+    table.close();
+
+    // A reader of the pipe is seen by a writer that can open it; the reader then gets its end.
+    std::atomic<bool> stop = false, opened = false;
+    std::thread watcher([&] {
+        while (!stop) {
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                opened = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    form_ = shell::StartUp(testsupport::ScorePlaces());
+    QVERIFY(form_);
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kWait));
+    form_->activateWindow(); // tooltips show over the active window
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == form_.get(), 5 * kWait);
+    form_->mnuPlayCommon->trigger();
+    form_->chart->Timer1->stop();
+    const qint64 before = ResidentKb();
+    for (int rank = 1; rank <= 2; ++rank) {
+        Label* label = form_->chart->NameLabel(rank, kCommonMode);
+        QCOMPARE(label->caption(), names[rank - 1]);
+        QToolTip::hideText();
+        QVERIFY(Xdo(MoveTo(CentreOf(label) + QPoint(3, 0))));
+        QVERIFY(Xdo(MoveToWidget(label)));
+        const auto shownTip = [] { // the tooltip's text as it reads on the screen
+            QTextDocument shown;
+            shown.setHtml(QToolTip::text());
+            return QToolTip::isVisible() ? shown.toPlainText() : QString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(shownTip(), names[rank - 1], 5 * kWait);
+        QTest::qWait(200); // what a rendered picture would have loaded meanwhile
+    }
+    const qint64 after = ResidentKb();
+    stop = true;
+    watcher.join();
+    QVERIFY2(!opened, "the pipe named in a name was opened");
+    QVERIFY2(after - before < 20 * 1024, qPrintable(QStringLiteral("%1 kB to %2 kB").arg(before).arg(after)));
+    QToolTip::hideText();
 }
 
 int main(int argc, char** argv)

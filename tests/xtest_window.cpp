@@ -64,18 +64,6 @@ int GameChild()
     return QApplication::exec();
 }
 
-// Resident memory of a process in kB, from the kernel's account of it.
-qint64 ResidentKb(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
-
 // The size of an X window as the server knows it (xdotool getwindowgeometry).
 QSize ServerSize(const QString& window)
 {

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -38,6 +39,18 @@ inline constexpr int kWait = 20000; // ms for one step: generous, the machine ma
 
 inline QPoint CentreOf(const QWidget* widget) { return widget->mapToGlobal(widget->rect().center()); }
 inline QRect GlobalRect(const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); }
+
+// The resident memory of a process (this one by default), in kB; -1 when it cannot be read.
+inline qint64 ResidentKb(qint64 pid = QCoreApplication::applicationPid())
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
 
 // The element's name as the panel shows it.
 inline QString Name(int index)

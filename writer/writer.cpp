@@ -1,22 +1,28 @@
 // velmor08-score-writer: enters one row in one high-score table of the shared score folder, the
 // only program that changes the tables there. Installed set-group-id games (mode 2755,
 // root:games); the folder is root:games 0775, its tables and their spares root:games 0664, its
-// lock file root:games 0660, so no other user can change, plant or lock anything in it.
+// lock file and its log root:games 0660, so no other user can change, plant, lock or read
+// anything there that is not for them.
 //
 //   velmor08-score-writer MODE NAME MINUTES SECONDS
 //
 // MODE 0 to 3; NAME as a score file line holds it (UTF-8, at most 1024 bytes, no line break, no
-// control character but the tab); MINUTES two to four digits; SECONDS two digits, 00 to 59.
+// control character but the tab); MINUTES two to four digits; SECONDS two digits, 00 to 59; a
+// time of 00:00 is refused (a row without a time reads as vacant, and no game takes no time).
 // Under the folder's lock it reads the table, ranks the row in as the game does, writes the new
 // table into the table's spare and swaps the two names in one step (both files stay the
-// folder's). A damaged table's bytes are first copied to the first free .bad name.
+// folder's). A damaged table's bytes (at most a table's worth) are first copied to the first free
+// .bad name. Every row it enters is first added to the folder's log with the time and the user
+// who ran it: anyone may run the writer, and the log is how a teacher finds who entered a row.
+// Then, as a game that completed fills every table's empty times, the other tables are rewritten
+// where they hold empty times or an older form.
 //
 // Exit status, which the game turns into what the player is told:
-//   0 entered   1 the row earns no place now (nothing changed)   2 arguments refused
+//   0 entered   1 the row earns no place now (its table keeps its rows)   2 arguments refused
 //   3 another game held the lock for the whole wait   4 the disk (or quota) is full
 //   5 a folder, link or other non-file stands at the table's name
 //   6 the table is damaged and folders stand at every name its copy could take
-//   7 the folder is not set up (folder, lock file, table or spare missing or not a plain file)
+//   7 the folder is not set up (folder, lock file, log, table or spare missing or not a plain file)
 //   8 any other failure
 #include "rankrules/rules.h"
 
@@ -24,11 +30,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -104,20 +112,26 @@ bool WriteAll(int fd, const char* data, size_t size)
     return true;
 }
 
-// The first `most` bytes from the descriptor's start; false on a read error.
+// Appends up to `most` bytes read from the descriptor at `at` to `bytes`, straight into its heap
+// storage (the writer keeps no large buffer on the stack); false on a read error.
 bool ReadFrom(int fd, off_t at, std::string& bytes, size_t most)
 {
-    char buffer[65536];
-    while (bytes.size() < most) {
-        const ssize_t got = ::pread(fd, buffer, std::min(sizeof buffer, most - bytes.size()), at + off_t(bytes.size()));
-        if (got < 0 && errno == EINTR)
+    const size_t start = bytes.size();
+    bytes.resize(start + most);
+    size_t got = 0;
+    while (got < most) {
+        const ssize_t read = ::pread(fd, bytes.data() + start + got, most - got, at + off_t(got));
+        if (read < 0 && errno == EINTR)
             continue;
-        if (got < 0)
+        if (read < 0) {
+            bytes.resize(start + got);
             return false;
-        if (got == 0)
-            return true;
-        bytes.append(buffer, size_t(got));
+        }
+        if (read == 0)
+            break;
+        got += size_t(read);
     }
+    bytes.resize(start + got);
     return true;
 }
 
@@ -138,8 +152,9 @@ Status CopyName(int dir, const std::string& table, std::string& name)
     return kCopyBlocked;
 }
 
-// Copies every byte of the damaged table to its copy name, by a new file renamed into place.
-Status KeepDamaged(int dir, const std::string& table, int tableFd)
+// Copies the damaged table's first bytes (as many as a table can hold, all that was read of it)
+// to its copy name, by a new file renamed into place.
+Status KeepDamaged(int dir, const std::string& table, const std::string& bytes)
 {
     std::string name;
     if (const Status status = CopyName(dir, table, name); status != kEntered)
@@ -149,18 +164,62 @@ Status KeepDamaged(int dir, const std::string& table, int tableFd)
     const int fd = OpenIn(dir, temporary, O_WRONLY | O_CREAT | O_EXCL);
     if (fd < 0)
         return WriteFailure(errno);
-    bool written = true;
-    std::string bytes;
-    for (off_t at = 0; written; at += off_t(bytes.size())) {
-        bytes.clear();
-        written = ReadFrom(tableFd, at, bytes, 1 << 20) && WriteAll(fd, bytes.data(), bytes.size());
-        if (bytes.empty())
-            break;
+    if (!WriteAll(fd, bytes.data(), bytes.size()) || ::fsync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlinkat(dir, temporary.c_str(), 0);
+        return WriteFailure(error);
     }
-    const int error = errno;
-    if (!written || ::fsync(fd) != 0 || ::close(fd) != 0)
-        return ::unlinkat(dir, temporary.c_str(), 0), WriteFailure(written ? errno : error);
+    if (::close(fd) != 0)
+        return ::unlinkat(dir, temporary.c_str(), 0), WriteFailure(errno);
     return ::renameat(dir, temporary.c_str(), dir, name.c_str()) == 0 ? kEntered : kFailed;
+}
+
+// The log line of a row: when, who (the real user's id and login), the mode, the time, the name
+// last, as it may hold tabs.
+std::string LogLine(const rankrules::Entry& entry)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    char when[64] = "";
+    if (::localtime_r(&now, &local))
+        std::strftime(when, sizeof when, "%Y-%m-%dT%H:%M:%S%z", &local);
+    const uid_t user = ::getuid();
+    const passwd* account = ::getpwuid(user);
+    const std::string login = account && account->pw_name ? account->pw_name : "";
+    const auto& row = entry.row;
+    return std::string(when) + "\t" + std::to_string(user) + "\t" + rankrules::OneLine(login) + "\t"
+           + std::to_string(rankrules::ModeNumber(entry.mode)) + "\t" + row.minutes + row.seconds + "\t" + row.name + "\n";
+}
+
+// Adds the row's line to the folder's log. A log past its bound keeps its newer half, from the
+// start of a line; a writer killed while it cuts leaves some lines twice, never a broken one.
+Status Log(int dir, const rankrules::Entry& entry)
+{
+    const int fd = OpenIn(dir, std::string(rankrules::kEntryLogName), O_RDWR);
+    if (fd < 0)
+        return errno == ENOENT || errno == EACCES || errno == EISDIR || errno == ELOOP ? kNotSetUp : kFailed;
+    struct stat info {};
+    const std::string line = LogLine(entry);
+    Status status = ::fstat(fd, &info) == 0 ? kEntered : kFailed;
+    if (status == kEntered && ::pwrite(fd, line.data(), line.size(), info.st_size) != ssize_t(line.size()))
+        status = WriteFailure(errno);
+    const off_t size = info.st_size + off_t(line.size());
+    if (status == kEntered && size > rankrules::kMaxLogBytes) {
+        std::string newer;
+        const off_t from = size - rankrules::kMaxLogBytes / 2;
+        if (ReadFrom(fd, from, newer, size_t(size - from))) {
+            const size_t lineStart = newer.find('\n');
+            newer.erase(0, lineStart == std::string::npos ? newer.size() : lineStart + 1);
+            // A cut that fails leaves the log longer, never broken: the next writer cuts it again.
+            if (::pwrite(fd, newer.data(), newer.size(), 0) == ssize_t(newer.size()) && ::ftruncate(fd, off_t(newer.size())) != 0)
+                status = kEntered;
+        }
+    }
+    if (status == kEntered && ::fsync(fd) != 0)
+        status = WriteFailure(errno);
+    ::close(fd);
+    return status;
 }
 
 // Writes the text into the table's spare and swaps the spare with the table.
@@ -183,26 +242,62 @@ Status Replace(int dir, const std::string& table, const std::string& text)
     return kEntered;
 }
 
-Status Enter(int dir, const rankrules::Entry& entry)
+// The table's bytes as they stand, read through a plain file of the folder; the status of a name
+// that is not one.
+Status ReadTable(int dir, const std::string& table, std::string& bytes)
 {
-    const std::string table(rankrules::Mode(entry.mode).fileName);
     const int fd = OpenIn(dir, table, O_RDONLY);
     if (fd < 0)
         return errno == ENOENT || errno == EACCES ? kNotSetUp : errno == EISDIR || errno == ELOOP ? kNotAFile : kFailed;
+    const bool read = ReadFrom(fd, 0, bytes, rankrules::kMaxFileBytes);
+    ::close(fd);
+    return read ? kEntered : kFailed;
+}
+
+Status Enter(int dir, const rankrules::Entry& entry)
+{
+    const std::string table(rankrules::Mode(entry.mode).fileName);
     std::string bytes;
-    if (!ReadFrom(fd, 0, bytes, rankrules::kMaxFileBytes))
-        return kFailed;
+    if (const Status status = ReadTable(dir, table, bytes); status != kEntered)
+        return status;
     std::optional<rankrules::Table> onDisk = rankrules::TableFromBytes(bytes);
     if (!onDisk) {
-        if (const Status status = KeepDamaged(dir, table, fd); status != kEntered)
+        if (const Status status = KeepDamaged(dir, table, bytes); status != kEntered)
             return status;
         onDisk = rankrules::NeverPlayed();
     }
     rankrules::FillEmptyTimes(*onDisk);
     const auto& row = entry.row;
-    if (rankrules::FindPlace(*onDisk, rankrules::TimeValue(row.minutes, row.seconds)).rank == 0)
-        return kNoPlace;
-    return Replace(dir, table, rankrules::FileText(rankrules::MergeEntries(*onDisk, {row}, false)));
+    const bool placed = rankrules::FindPlace(*onDisk, rankrules::TimeValue(row.minutes, row.seconds)).rank != 0;
+    if (placed) {
+        if (const Status status = Log(dir, entry); status != kEntered)
+            return status;
+    }
+    const std::string text = rankrules::FileText(placed ? rankrules::MergeEntries(*onDisk, {row}, false) : *onDisk);
+    if (text != bytes)
+        if (const Status status = Replace(dir, table, text); status != kEntered)
+            return status;
+    return placed ? kEntered : kNoPlace;
+}
+
+// What a completed game's own writes do to every table: empty times filled, the file in today's
+// form. Tables that are missing, damaged or not plain files are left as they are.
+void FillOtherTables(int dir, rankrules::GameMode entered)
+{
+    for (const rankrules::GameMode mode : rankrules::kAllModes) {
+        if (mode == entered)
+            continue;
+        const std::string table(rankrules::Mode(mode).fileName);
+        std::string bytes;
+        if (ReadTable(dir, table, bytes) != kEntered)
+            continue;
+        std::optional<rankrules::Table> onDisk = rankrules::TableFromBytes(bytes);
+        if (!onDisk)
+            continue;
+        rankrules::FillEmptyTimes(*onDisk);
+        if (const std::string text = rankrules::FileText(*onDisk); text != bytes)
+            Replace(dir, table, text);
+    }
 }
 
 } // namespace
@@ -218,5 +313,8 @@ int main(int argc, char** argv)
         return kNotSetUp;
     if (const Status status = Lock(dir); status != kEntered)
         return status;
-    return Enter(dir, *entry);
+    const Status status = Enter(dir, *entry);
+    if (status == kEntered || status == kNoPlace)
+        FillOtherTables(dir, entry->mode);
+    return status;
 }

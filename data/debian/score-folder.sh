@@ -1,10 +1,21 @@
 # Sets up the shared score folder for the set-group-id score writer: the writer root:games 2755,
-# the folder root:games 0775, each table and its spare root:games 0664, the lock file root:games
-# 0660; an administrator's dpkg-statoverride for the writer or the folder wins. A folder from an
-# earlier version, open to every player (0777), keeps every table and every copy of a damaged one:
-# a table that is not yet the folder's own is copied into a new file of the folder's (a link at its
-# name is removed, never followed; a file with other hard links is not read), and the other files
-# are left as they are. Used by the package's postinst and by make install as root.
+# the folder root:games 0775 (a leftover set-group-id bit cleared), each table and its spare
+# root:games 0664, the lock file and the writer's log root:games 0660; an administrator's
+# dpkg-statoverride for the writer or the folder wins. Used by the package's postinst and by
+# make install as root.
+#
+# A folder from an earlier version was open to every player (0777), so anything may stand at the
+# package's names. The folder is closed to players first; then a link at a name is removed (not
+# followed), and whatever else stands there and is not a plain file (a folder, FIFO, socket,
+# device) is renamed aside, never opened. A table
+# is adopted only when it is a plain file with one link that every user could already read and no
+# larger than a table can be; its first bytes are copied into a new file of the folder's. Any
+# other file at a table's name is renamed aside unread, so no root-only file is ever copied into
+# a table that everyone reads. The lock is waited for a bounded time, and without it the set-up
+# stops with a message rather than going on.
+velmor08_max_table_bytes=27703
+velmor08_lock_wait=10
+
 velmor08_owner_mode() { # PATH DEFAULT-OWNER DEFAULT-MODE: applied, or the statoverride's
     if override=$(dpkg-statoverride --list "$1" 2>/dev/null) && [ -n "$override" ]; then
         set -- "$1" $override
@@ -20,25 +31,46 @@ velmor08_vacant_table() {
     for rank in 1 2 3 4 5 6 7 8 9; do printf 'Name\r\n\r\n\r\n'; done
 }
 
+velmor08_kind() { # PATH: what stands there, never following a link; "none" for nothing
+    stat -c %F -- "$1" 2>/dev/null || echo none
+}
+
+velmor08_aside() { # FOLDER NAME: renames what stands at the name to a free name beside it
+    n=0
+    while [ -e "$1/$2.aside.$n" ] || [ -L "$1/$2.aside.$n" ]; do n=$((n + 1)); done
+    mv -T -- "$1/$2" "$1/$2.aside.$n"
+    echo "velmor08: $1/$2 was not a file the game can use; moved to $2.aside.$n unread" >&2
+}
+
+velmor08_adoptable() { # PATH: a plain file of one link, readable by everyone, no larger than a table
+    set -- "$1" $(stat -c '%h %a %s' -- "$1")
+    [ "$2" = 1 ] && [ $((0$3 & 4)) -ne 0 ] && [ "$4" -le "$velmor08_max_table_bytes" ]
+}
+
 velmor08_own_file() { # FOLDER NAME MODE KIND: the folder's own plain file at the name
     path="$1/$2"
-    if [ -L "$path" ]; then
-        rm -f "$path"
-    elif [ -e "$path" ] && [ ! -f "$path" ]; then
-        echo "velmor08: $path is not a plain file; left as it is" >&2
-        return 0
-    elif [ -f "$path" ] && [ "$(stat -c '%U:%G %a %h' "$path")" = "root:games $3 1" ]; then
-        return 0
-    fi
+    case "$(velmor08_kind "$path")" in
+        none) ;;
+        "regular file" | "regular empty file")
+            if [ "$(stat -c '%U:%G %a %h' -- "$path")" = "root:games $3 1" ]; then
+                return 0
+            fi
+            if [ "$4" = table ] && ! velmor08_adoptable "$path"; then
+                velmor08_aside "$1" "$2"
+            fi
+            ;;
+        "symbolic link") rm -f -- "$path" ;; # the link itself, never what it names
+        *) velmor08_aside "$1" "$2" ;;
+    esac
     new=$(mktemp "$1/.setup.XXXXXX")
-    if [ "$4" = table ] && [ -f "$path" ] && [ "$(stat -c %h "$path")" = 1 ]; then
-        cat -- "$path" >"$new"
+    if [ "$4" = table ] && [ -f "$path" ] && [ ! -L "$path" ]; then
+        head -c "$velmor08_max_table_bytes" -- "$path" >"$new"
     elif [ "$4" = table ]; then
         velmor08_vacant_table >"$new"
     fi
     chown root:games "$new"
     chmod "$3" "$new"
-    mv -f "$new" "$path"
+    mv -f -T -- "$new" "$path"
 }
 
 velmor08_set_up_scores() { # FOLDER WRITER
@@ -50,15 +82,21 @@ velmor08_set_up_scores() { # FOLDER WRITER
         return 0
     fi
     mkdir -p "$1"
-    velmor08_owner_mode "$1" root:games 0775
     # No player can add, remove or rename anything in the folder from here on.
+    velmor08_owner_mode "$1" root:games 00775
     velmor08_own_file "$1" .lock 660 lock
+    # A plain file now, so opening it cannot block; a writer running now finishes first.
     exec 9<"$1/.lock"
-    flock -w 30 9 || true # a writer running now finishes first
+    if ! flock -w "$velmor08_lock_wait" 9; then
+        exec 9<&-
+        echo "velmor08: a score writer held $1/.lock for ${velmor08_lock_wait} s; the score folder is not set up: run the set-up again (dpkg --configure -a)" >&2
+        exit 1
+    fi
     for table in br549.txt br548.txt br547.txt br546.txt; do
         velmor08_own_file "$1" "$table" 664 table
         velmor08_own_file "$1" ".$table.spare" 664 spare
     done
+    velmor08_own_file "$1" entries.log 660 log
     exec 9<&-
 }
 

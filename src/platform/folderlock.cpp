@@ -1,5 +1,7 @@
 #include "platform/folderlock.h"
 
+#include "platform/textfile.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -14,14 +16,16 @@ namespace {
 constexpr std::chrono::milliseconds kPoll{10};
 
 // Opens the folder's lock file, making it when it is missing: never through a link, and only a
-// plain file. Any mode to open it will do for flock().
+// plain file. Any mode to open it will do for flock(). In a folder that is its owner's alone the
+// lock is too, so no other user can take it (one made open by an earlier version is closed).
 int OpenLockFile(const QString& folder)
 {
     const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + QLatin1String(kLockFileName));
     constexpr int kFlags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const bool ownersOnly = IsPrivateFolder(folder);
     int fd = ::open(path.constData(), kFlags);
     if (fd < 0 && errno == ENOENT)
-        fd = ::open(path.constData(), kFlags | O_CREAT | O_EXCL, 0664);
+        fd = ::open(path.constData(), kFlags | O_CREAT | O_EXCL, ownersOnly ? 0600 : 0664);
     if (fd < 0 && errno == EEXIST) // made by another game just now
         fd = ::open(path.constData(), kFlags);
     struct stat info {};
@@ -29,6 +33,8 @@ int OpenLockFile(const QString& folder)
         ::close(fd);
         return -1;
     }
+    if (ownersOnly && info.st_uid == ::geteuid() && (info.st_mode & 077) != 0)
+        ::fchmod(fd, 0600);
     return fd;
 }
 } // namespace

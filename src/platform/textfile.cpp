@@ -2,6 +2,7 @@
 #include "platform/testing.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -40,6 +41,12 @@ LinesRead::Status OpenPlainFile(const QString& path, QFile& file)
     return LinesRead::Status::Read;
 }
 } // namespace
+
+bool IsPrivateFolder(const QString& folder)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(folder).constData(), &info) == 0 && S_ISDIR(info.st_mode) && (info.st_mode & 077) == 0;
+}
 
 LinesRead ReadLines(QIODevice& device, int maxLines, int maxLineBytes)
 {
@@ -144,10 +151,12 @@ bool ReplaceWithPieces(const QString& path, const QList<QByteArrayView>& pieces,
         }
     if (use == FileUse::Record && ::fsync(temp.handle()) != 0)
         return fail(errno);
-    // Records keep the usual read rights for everyone and write rights for the owner and group.
-    temp.setPermissions(use == FileUse::Cache ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                              : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                                    | QFileDevice::WriteGroup | QFileDevice::ReadOther);
+    // Records keep the usual read rights for everyone and write rights for the owner and group,
+    // except in a folder that is its owner's alone: what it holds stays the owner's alone too.
+    const bool ownersOnly = use == FileUse::Cache || IsPrivateFolder(QFileInfo(path).path());
+    temp.setPermissions(ownersOnly ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                   : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                         | QFileDevice::WriteGroup | QFileDevice::ReadOther);
     temp.close();
     if (faults && faults->beforeRename)
         return fail(EIO);

@@ -38,6 +38,10 @@ LinesRead ReadLines(QIODevice& device, int maxLines, int maxLineBytes);
 // plain file that can be read.
 std::optional<QByteArray> ReadBytes(const QString& path, qint64 maxBytes);
 
+// Whether the folder gives its group and others no rights at all (mode 0700 or less): files made
+// in it are made for the owner alone.
+bool IsPrivateFolder(const QString& folder);
+
 // The bytes ReplaceWithLines writes: every line followed by CR LF.
 QByteArray CrLfText(const QList<QByteArray>& lines);
 
@@ -52,7 +56,7 @@ bool ReplaceWithLines(const QString& path, const QList<QByteArray>& lines, const
                       int* error = nullptr, const testing::WriteFaults* faults = nullptr);
 
 // What a replaced file is. A record is on the disk before it takes the name, and readable to
-// everyone, writable to its group. A cache file, which the program can always make again, is
+// everyone, writable to its group (the owner's alone in a private folder). A cache file, which the program can always make again, is
 // renamed into place without waiting for the disk, and is the owner's only.
 enum class FileUse { Record, Cache };
 

@@ -298,6 +298,8 @@ std::optional<Entry> EntryFromArguments(const std::vector<std::string_view>& arg
         return std::nullopt;
     if (!IsValidName(arguments[1]) || !IsValidMinutes(arguments[2]) || !IsValidSeconds(arguments[3]))
         return std::nullopt;
+    if (IsVacantTime(arguments[2], arguments[3])) // a row that would read as vacant wipes a rank
+        return std::nullopt;
     return Entry{GameMode(mode[0] - '0'), {std::string(arguments[1]), std::string(arguments[2]), ":" + std::string(arguments[3])}};
 }
 

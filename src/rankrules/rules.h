@@ -27,6 +27,12 @@ constexpr int kMaxFileBytes = kLinesPerFile * (kMaxLineBytes + 2) + 1;
 constexpr std::string_view kLockFileName = ".lock";
 std::string SpareName(std::string_view file);
 
+// The score writer's log of the rows it entered, in its folder: one line a row, readable by the
+// games group only, so that a teacher can find who entered a row. It is cut to its newer half
+// once it passes kMaxLogBytes.
+constexpr std::string_view kEntryLogName = "entries.log";
+constexpr int kMaxLogBytes = 256 * 1024;
+
 // How many moved-aside copies of a damaged file are kept beside it: name + ".bad", then ".bad.1"
 // and on up to ".bad.9". Once all are taken, the last one holds the newest damaged file, so the
 // first ones stay and a loop of damage cannot pile up copies without end.
@@ -121,7 +127,8 @@ bool IsValidMinutes(std::string_view minutes);
 bool IsValidSeconds(std::string_view seconds);
 
 // One row for one table, as the score writer takes it: MODE NAME MINUTES SECONDS, nothing more;
-// MODE a single digit 0 to 3. Nothing when any argument is missing, extra or out of bounds.
+// MODE a single digit 0 to 3. Nothing when any argument is missing, extra or out of bounds, or
+// when the row would count as vacant (no time: no game is completed in no time).
 struct Entry {
     GameMode mode = GameMode::All;
     Row row; // seconds with their colon, as a table holds them

@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -34,16 +35,44 @@ QString Tr(const char* text) { return QCoreApplication::translate("Scores", text
 
 bool UsesWriter(const Places& places) { return IsSetGroupId(places.writer); }
 
-// Creates the shared folder when it is missing and can be, open to every player as a folder the
-// game writes itself must be (mode 0777): one made with the umask (by a game run as root, or before
-// any install) would leave every other player to a per-user folder of their own. A folder that
-// exists keeps the mode an administrator gave it. True when this user may write there.
+// How long a new record waits for the writer; and how long, in all, the start and the end of a
+// game wait for the writers that bring kept rows and retry unsaved ones. What is not brought by
+// then stays kept for a later game.
+constexpr std::chrono::milliseconds kWriterTimeout{15000};
+constexpr std::chrono::milliseconds kWriterWaitAtStartOrEnd{500};
+using WriterDeadline = std::optional<std::chrono::steady_clock::time_point>;
+
+// Whether this user may write the shared folder itself. The game never creates it: only an
+// install lays it out, and a folder a game made would be open to everyone (or to no one but the
+// user who made it). Without it, as in a build tree, the tables are kept per user.
 bool SharedFolderWritable(const Places& places)
 {
-    const QString& folder = places.shared;
-    if (!QFileInfo::exists(folder) && QDir().mkpath(folder))
-        ::chmod(QFile::encodeName(folder).constData(), 0777);
-    return QFileInfo(folder).isDir() && ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+    const QByteArray folder = QFile::encodeName(places.shared);
+    struct stat info {};
+    return !folder.isEmpty() && ::stat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode)
+           && ::access(folder.constData(), W_OK | X_OK) == 0;
+}
+
+// Makes the per-user folder when it is missing, and keeps it the user's alone (0700): no other
+// user may take its lock, nor write the rows it keeps for the shared folder, even where users
+// share a primary group. Files written there are then the user's alone too (platform/textfile.h).
+bool PerUserFolderReady(const Places& places)
+{
+    if (places.perUser.isEmpty())
+        return false;
+    if (places.perUser == places.shared)
+        return QFileInfo(places.perUser).isDir();
+    const QByteArray folder = QFile::encodeName(places.perUser);
+    if (::mkdir(folder.constData(), 0700) != 0 && errno == ENOENT) {
+        QDir().mkpath(QFileInfo(places.perUser).path());
+        ::mkdir(folder.constData(), 0700);
+    }
+    struct stat info {};
+    if (::lstat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return false;
+    if (info.st_uid == ::geteuid() && (info.st_mode & 077) != 0)
+        ::chmod(folder.constData(), 0700); // made open by an earlier version
+    return true;
 }
 
 // Whether rows reach the shared folder at all: through the writer, or written by the game.
@@ -159,11 +188,20 @@ TableFor Entering(const Row& row, const Table& ifMissing)
 }
 
 // Enters the row in the shared folder's table: by the writer where it is installed, else itself.
-Result EnterShared(const RunScores& run, GameMode mode, const Row& row, const Table& ifMissing)
+// A writer run at the start or the end of a game waits at most until the deadline: a writer that
+// another one holds up (stopped while it held the lock) keeps no window from opening or closing.
+Result EnterShared(const RunScores& run, GameMode mode, const Row& row, const Table& ifMissing,
+                   const WriterDeadline& deadline = std::nullopt)
 {
     const Places& places = run.places;
-    if (UsesWriter(places))
-        return RunWriter(places.writer, mode, row);
+    if (UsesWriter(places)) {
+        auto timeout = kWriterTimeout;
+        if (deadline)
+            timeout = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
+        if (timeout <= std::chrono::milliseconds(0))
+            return {Outcome::Busy};
+        return RunWriter(places.writer, mode, row, timeout);
+    }
     if (!SharedFolderWritable(places))
         return {Outcome::NotWritable};
     return WriteTable(places.shared, mode, Entering(row, ifMissing), places.lockWait, places.faults);
@@ -196,7 +234,7 @@ Result KeepPerUser(const RunScores& run, GameMode mode, const Row& row, const Ta
     const Places& places = run.places;
     if (places.perUser.isEmpty() || places.perUser == places.shared)
         return {Outcome::NotWritable};
-    QDir().mkpath(places.perUser);
+    PerUserFolderReady(places);
     const Result result = WriteTable(places.perUser, mode, Entering(row, ifMissing), places.lockWait, places.faults);
     if (result.done() && KeepsRows(places))
         ListKept(places, mode, row);
@@ -207,9 +245,10 @@ enum class Took { Shared, PerUser, Nothing };
 
 // Saves an entered row: in the shared folder, else kept per user. When neither took it, `causes`
 // says why.
-Took SaveRow(RunScores& run, GameMode mode, const Row& row, const Table& before, QStringList& causes)
+Took SaveRow(RunScores& run, GameMode mode, const Row& row, const Table& before, QStringList& causes,
+             const WriterDeadline& deadline = std::nullopt)
 {
-    const Result shared = EnterShared(run, mode, row, MissingBase(before, run, mode));
+    const Result shared = EnterShared(run, mode, row, MissingBase(before, run, mode), deadline);
     if (shared.done())
         return Took::Shared;
     Note(run, causes, shared, run.places.shared, mode, true);
@@ -226,7 +265,7 @@ Took SaveRow(RunScores& run, GameMode mode, const Row& row, const Table& before,
 // Brings the mode's kept rows to the shared table, one at a time, in the order they were kept.
 // Before each is sent, the side file notes how many equal rows the table holds: should the game
 // end before the row leaves the list, the next one sees that it arrived.
-void BringKeptOfMode(const Table& column, RunScores& run, GameMode mode)
+void BringKeptOfMode(const Table& column, RunScores& run, GameMode mode, const WriterDeadline& deadline)
 {
     const Places& places = run.places;
     const QString path = KeptPath(places, mode);
@@ -238,7 +277,7 @@ void BringKeptOfMode(const Table& column, RunScores& run, GameMode mode)
         const std::optional<Table> table = ReadScoreFile(PathIn(places.shared, mode));
         if (!(table && Arrived(next, *table))) {
             next.heldBefore = table ? CountIn(*table, next.row) : 0;
-            if (!WriteKeptFile(path, kept, places.faults) || !EnterShared(run, mode, next.row, ifMissing).done())
+            if (!WriteKeptFile(path, kept, places.faults) || !EnterShared(run, mode, next.row, ifMissing, deadline).done())
                 break;
         }
         brought << next.row;
@@ -253,7 +292,7 @@ void BringKeptOfMode(const Table& column, RunScores& run, GameMode mode)
             WriteScoreFile(perUserTable, left, nullptr, places.faults);
 }
 
-void BringKept(const Columns& columns, RunScores& run, std::chrono::milliseconds wait)
+void BringKept(const Columns& columns, RunScores& run, std::chrono::milliseconds wait, const WriterDeadline& deadline)
 {
     if (!KeepsRows(run.places) || !SharedReachable(run.places))
         return;
@@ -261,7 +300,7 @@ void BringKept(const Columns& columns, RunScores& run, std::chrono::milliseconds
     if (!lock.held())
         return; // another game of this user brings them
     for (const GameMode mode : rankrules::kAllModes)
-        BringKeptOfMode(columns[mode], run, mode);
+        BringKeptOfMode(columns[mode], run, mode, deadline);
 }
 
 // ---- whole tables, where the game writes them itself ----
@@ -295,7 +334,7 @@ void WriteWholeTables(Columns& columns, RunScores& run)
         folders << places.shared;
     else
         Tell(run, Tr(SaidOf(Outcome::NotWritable).log).arg(places.shared, places.perUser));
-    if (!places.perUser.isEmpty() && QDir().mkpath(places.perUser))
+    if (PerUserFolderReady(places))
         folders << places.perUser;
     for (const GameMode mode : rankrules::kAllModes)
         WriteWholeTable(columns, run, mode, folders);
@@ -335,6 +374,8 @@ void LoadTables(Columns& columns, RunScores& run)
     fresh.places = std::move(run.places);
     run = std::move(fresh);
     const Places& places = run.places;
+    if (QFileInfo::exists(places.perUser))
+        PerUserFolderReady(places); // closed to others, also where an earlier version left it open
     const bool shared = SharedReachable(places);
     if (!shared)
         Tell(run, Tr(SaidOf(Outcome::NotWritable).log).arg(places.shared, places.perUser));
@@ -352,7 +393,7 @@ void LoadTables(Columns& columns, RunScores& run)
     if (!shared)
         return;
     // Rows an earlier run kept per user go to the shared table now, if the lock can be had soon.
-    BringKept(columns, run, wait);
+    BringKept(columns, run, wait, std::chrono::steady_clock::now() + kWriterWaitAtStartOrEnd);
     for (const GameMode mode : rankrules::kAllModes)
         columns[mode] = CurrentTable(columns[mode], run, mode);
 }
@@ -375,18 +416,19 @@ QString EnterRow(Columns& columns, RunScores& run, GameMode mode, const Row& row
 void SaveTables(Columns& columns, RunScores& run)
 {
     // A row no folder took is tried again; the player was told of it when it was entered.
+    const WriterDeadline deadline = std::chrono::steady_clock::now() + kWriterWaitAtStartOrEnd;
     for (const GameMode mode : rankrules::kAllModes) {
         const Table before = MissingBase(columns[mode], run, mode);
         const QList<Row> rows = std::exchange(run.unsaved[mode], {});
         for (const Row& row : rows) {
             QStringList causes;
-            if (SaveRow(run, mode, row, before, causes) == Took::Nothing)
+            if (SaveRow(run, mode, row, before, causes, deadline) == Took::Nothing)
                 run.unsaved[mode] << row;
         }
     }
     if (!UsesWriter(run.places))
         WriteWholeTables(columns, run);
-    BringKept(columns, run, run.places.lockWait);
+    BringKept(columns, run, run.places.lockWait, deadline);
     for (const GameMode mode : rankrules::kAllModes)
         columns[mode] = CurrentTable(columns[mode], run, mode);
 }

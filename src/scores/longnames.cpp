@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace scores {
@@ -39,8 +40,10 @@ protected:
         }
         case QEvent::ToolTip: {
             auto* help = static_cast<QHelpEvent*>(event);
+            // The name is a player's text: escaped, so that markup in it (an <img> naming a file) is
+            // shown as typed and never rendered, which would open the file.
             if (ShownName(*label) != label->text())
-                QToolTip::showText(help->globalPos(), label->text(), label);
+                QToolTip::showText(help->globalPos(), Qt::convertFromPlainText(label->text(), Qt::WhiteSpaceNoWrap), label);
             else
                 QToolTip::hideText();
             return true;

@@ -7,14 +7,12 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/stat.h>
 
 namespace scores {
 namespace {
-
-// How long the writer may take: its own wait for the lock, and the write.
-constexpr int kWriterTimeoutMs = 15000;
 
 bool DiskFull(int error) { return error == ENOSPC || error == EDQUOT; }
 
@@ -65,16 +63,22 @@ bool IsSetGroupId(const QString& path)
            && (info.st_mode & S_ISGID) != 0 && (info.st_mode & S_IXOTH) != 0;
 }
 
-Result RunWriter(const QString& writer, GameMode mode, const Row& row)
+Result RunWriter(const QString& writer, GameMode mode, const Row& row, std::chrono::milliseconds timeout)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setStandardOutputFile(QProcess::nullDevice());
     process.start(writer, {QString::number(rankrules::ModeNumber(mode)), row.name, row.minutes, row.seconds.mid(1)});
-    if (!process.waitForStarted() || !process.waitForFinished(kWriterTimeoutMs)) {
+    if (!process.waitForStarted(int(timeout.count()))) {
         process.kill();
         process.waitForFinished();
         return {Outcome::Failed};
+    }
+    if (!process.waitForFinished(int(std::max<std::chrono::milliseconds::rep>(timeout.count(), 1)))) {
+        // Its swap of the table is one step: ended at any moment, it leaves the table whole.
+        process.kill();
+        process.waitForFinished();
+        return {Outcome::Busy};
     }
     const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     if (status < 0 || status > int(Outcome::Failed))

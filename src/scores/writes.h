@@ -41,7 +41,9 @@ Result WriteTable(const QString& folder, GameMode mode, const TableFor& tableFor
 // Whether the program at the path is an installed score writer: a plain file, set-group-id.
 bool IsSetGroupId(const QString& path);
 
-// Runs the writer to enter the row in the mode's table of its folder.
-Result RunWriter(const QString& writer, GameMode mode, const Row& row);
+// Runs the writer to enter the row in the mode's table of its folder, waiting for it at most the
+// timeout: a writer still running then is ended, and the outcome is Busy (a writer is held up
+// only by another one that holds the folder's lock).
+Result RunWriter(const QString& writer, GameMode mode, const Row& row, std::chrono::milliseconds timeout);
 
 } // namespace scores

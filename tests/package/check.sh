@@ -262,8 +262,7 @@ expect_set_up "install"
 apt purge "$package"
 expect_files_gone "purge"
 [ ! -e "$scores" ] || fail "purge: $scores is still there"
-if [ -z "$parent_before" ] && [ -e "$parent" ]; then
-  fail "purge: $parent is still there"
-fi
+# The folder's parent is the system's games folder: the package never removes it.
+[ -d "$parent" ] || fail "purge: $parent was removed"
 
 step "passed: install, upgrade from $previous_version, remove and purge"
