@@ -9,6 +9,7 @@
 #include "scores/highscores.h"
 #include "scores/ranking.h"
 #include "scores/scorefile.h"
+#include "platform/statusbar.h"
 #include "shell/frmMain.h"
 
 #include <QBuffer>
@@ -885,9 +886,16 @@ void ScoresTest::lockedFolderKeepsTheRecordInThePerUserFolder()
         QCOMPARE(Bytes(PerUserFile(GameMode::Common)), expected);
         QVERIFY(!QFile::exists(SharedFile(GameMode::Common)));
     }
-    // Once the lock is free, the exit brings the record to the shared folder.
+    // The column shows the record; the status bar says, without a box, that it waits.
+    QCOMPARE(Column(*form, GameMode::Common), Texts(T({"Ann|03|:07"})));
+    QCOMPARE(testsupport::Dialogs().messages, QStringList{});
+    QVERIFY2(form->sbStatusBar->currentMessage().startsWith(QLatin1String("Your record waits on this computer")),
+             qPrintable(form->sbStatusBar->currentMessage()));
+    // Once the lock is free, the exit brings the record to the shared folder, and says so.
     testsupport::SaveAllTables(*form);
     QCOMPARE(Bytes(SharedFile(GameMode::Common)), expected);
+    QCOMPARE(form->sbStatusBar->currentMessage(),
+             QStringLiteral("Your record kept on this computer has reached the shared high-score table."));
 }
 
 void ScoresTest::scoreFileThatIsAFolderIsNamed()

@@ -665,6 +665,14 @@ metalle</translation>
 %1</translation>
     </message>
     <message>
+        <source>Your record waits on this computer: the shared high-score table could not take it now. It will reach it by itself.</source>
+        <translation>Deine Bestzeit wartet auf diesem Computer: die gemeinsame Bestzeitentabelle konnte sie gerade nicht aufnehmen. Sie kommt von selbst dorthin.</translation>
+    </message>
+    <message>
+        <source>Your record kept on this computer has reached the shared high-score table.</source>
+        <translation>Deine auf diesem Computer aufbewahrte Bestzeit ist jetzt in der gemeinsamen Bestzeitentabelle.</translation>
+    </message>
+    <message>
         <source>High Score</source>
         <translation>Bestzeit</translation>
     </message>

@@ -664,6 +664,14 @@
 %1</translation>
     </message>
     <message>
+        <source>Your record waits on this computer: the shared high-score table could not take it now. It will reach it by itself.</source>
+        <translation>Tu récord espera en este ordenador: la tabla común de récords no ha podido recibirlo ahora. Llegará a ella por sí solo.</translation>
+    </message>
+    <message>
+        <source>Your record kept on this computer has reached the shared high-score table.</source>
+        <translation>Tu récord guardado en este ordenador ha llegado a la tabla común de récords.</translation>
+    </message>
+    <message>
         <source>High Score</source>
         <translation>Mejor tiempo</translation>
     </message>

@@ -664,6 +664,14 @@
 %1</translation>
     </message>
     <message>
+        <source>Your record waits on this computer: the shared high-score table could not take it now. It will reach it by itself.</source>
+        <translation>Ton record attend sur cet ordinateur : le tableau commun des records n’a pas pu le prendre pour l’instant. Il y arrivera tout seul.</translation>
+    </message>
+    <message>
+        <source>Your record kept on this computer has reached the shared high-score table.</source>
+        <translation>Ton record gardé sur cet ordinateur est arrivé dans le tableau commun des records.</translation>
+    </message>
+    <message>
         <source>High Score</source>
         <translation>Meilleur temps</translation>
     </message>

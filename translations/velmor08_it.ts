@@ -664,6 +664,14 @@
 %1</translation>
     </message>
     <message>
+        <source>Your record waits on this computer: the shared high-score table could not take it now. It will reach it by itself.</source>
+        <translation>Il tuo record aspetta su questo computer: la tabella comune dei record non ha potuto accoglierlo ora. Ci arriverà da solo.</translation>
+    </message>
+    <message>
+        <source>Your record kept on this computer has reached the shared high-score table.</source>
+        <translation>Il tuo record conservato su questo computer è arrivato nella tabella comune dei record.</translation>
+    </message>
+    <message>
         <source>High Score</source>
         <translation>Miglior tempo</translation>
     </message>

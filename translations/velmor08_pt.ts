@@ -664,6 +664,14 @@
 %1</translation>
     </message>
     <message>
+        <source>Your record waits on this computer: the shared high-score table could not take it now. It will reach it by itself.</source>
+        <translation>O teu recorde espera neste computador: a tabela comum de recordes não o pôde receber agora. Chegará lá sozinho.</translation>
+    </message>
+    <message>
+        <source>Your record kept on this computer has reached the shared high-score table.</source>
+        <translation>O teu recorde guardado neste computador chegou à tabela comum de recordes.</translation>
+    </message>
+    <message>
         <source>High Score</source>
         <translation>Melhor tempo</translation>
     </message>

@@ -124,6 +124,12 @@ void Tell(RunScores& run, const QString& message)
     qWarning().noquote() << message;
 }
 
+void TellPlayer(const RunScores& run, const QString& news)
+{
+    if (run.tellPlayer)
+        run.tellPlayer(news);
+}
+
 // What is said of each outcome: on standard error (the folder or file, then the per-user folder),
 // and to the player as the cause, after the name of the folder or file.
 struct Said {
@@ -285,6 +291,7 @@ void BringKeptOfMode(const Table& column, RunScores& run, GameMode mode, const W
     }
     if (brought.isEmpty() || !WriteKeptFile(path, kept, places.faults))
         return;
+    TellPlayer(run, Tr(QT_TRANSLATE_NOOP("Scores", "Your record kept on this computer has reached the shared high-score table.")));
     // Now in the shared table, they leave the per-user one.
     const QString perUserTable = PathIn(places.perUser, mode);
     if (const std::optional<Table> table = ReadScoreFile(perUserTable))
@@ -372,6 +379,7 @@ void LoadTables(Columns& columns, RunScores& run)
 {
     RunScores fresh;
     fresh.places = std::move(run.places);
+    fresh.tellPlayer = std::move(run.tellPlayer);
     run = std::move(fresh);
     const Places& places = run.places;
     if (QFileInfo::exists(places.perUser))
@@ -407,6 +415,9 @@ QString EnterRow(Columns& columns, RunScores& run, GameMode mode, const Row& row
     const Took took = SaveRow(run, mode, row, before, causes);
     // The table as it is now where the row went; a row kept elsewhere is shown in the column.
     columns[mode] = took == Took::Shared ? CurrentTable(before, run, mode) : MergeEntries(before, {row}, false);
+    // Shown in the column all the same: the player is told it is not in the shared table yet.
+    if (took == Took::PerUser && KeepsRows(run.places) && QFileInfo(run.places.shared).isDir())
+        TellPlayer(run, Tr(QT_TRANSLATE_NOOP("Scores", "Your record waits on this computer: the shared high-score table could not take it now. It will reach it by itself.")));
     if (took != Took::Nothing)
         return {};
     run.unsaved[mode] << row;

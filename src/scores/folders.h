@@ -27,6 +27,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 
 namespace scores {
 
@@ -55,6 +56,9 @@ struct RunScores {
     PerMode<QList<Row>> entered;             // the rows entered in this run
     PerMode<QList<Row>> unsaved;             // entered rows that no folder took yet
     QSet<QString> told;                      // what was said on standard error
+    // Where a word for the player goes without holding up the game (the status bar): that a record
+    // waits in the per-user folder for the shared table, and that it has reached it. Kept by the load.
+    std::function<void(const QString&)> tellPlayer;
 };
 
 // The four tables as the score columns show them.

@@ -42,12 +42,20 @@ constexpr PlayItem kPlayItems[] = {
 };
 static_assert(int(std::size(kPlayItems)) == rankrules::kModes, "every game mode has its Play entry");
 
+// How long a word on where a record went stays over the status bar's panels.
+constexpr int kNewsShownMs = 20000;
+
 } // namespace
 
 frmMain::frmMain(scores::Places places, QWidget* parent)
     : QMainWindow(parent), chart(std::make_unique<chart::Chart>(this))
 {
     ScoreRun.places = std::move(places);
+    // Where a record went, in the status bar: no box holds the game up for it.
+    ScoreRun.tellPlayer = [this](const QString& news) {
+        if (sbStatusBar)
+            sbStatusBar->showMessage(news, kNewsShownMs);
+    };
     setWindowTitle(tr("Periodic Table"));
     setWindowIcon(catalogue::AppIcon());
     setCentralWidget(chart->Surface);
