@@ -16,7 +16,7 @@ run=(
   qt6-qpa-plugins qt6-wayland qt6-translations-l10n fonts-liberation2 fonts-dejavu-core
 )
 test=(
-  xvfb xauth xdotool x11-utils imagemagick weston openbox libsm-dev
+  xvfb xauth xdotool x11-utils imagemagick weston openbox libsm-dev bindfs fuse3
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   desktop-file-utils appstream groff-base dpkg-dev devscripts
 )

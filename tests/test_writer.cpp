@@ -12,9 +12,11 @@
 #include "game/game.h"
 #include "platform/textfile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -23,6 +25,7 @@
 #include <csignal>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -40,7 +43,7 @@ namespace {
 const QString kFolder = QStringLiteral(VELMOR08_TEST_WRITER_FOLDER);
 const QByteArray kWriter = VELMOR08_TEST_WRITER;
 const QByteArray kTable = "br548.txt"; // mode 1
-enum Status { kEntered, kNoPlace, kRefused, kBusy, kDiskFull, kNotAFile, kCopyBlocked, kNotSetUp, kFailed };
+enum Status { kEntered, kNoPlace, kRefused, kBusy, kDiskFull, kNotAFile, kCopyBlocked, kNotSetUp, kFailed, kNotAllowed };
 
 QString In(const QByteArray& name) { return kFolder + QLatin1Char('/') + QString::fromUtf8(name); }
 QByteArray FileOf(const Table& table) { return platform::CrLfText(scores::LinesOfTable(table)); }
@@ -93,6 +96,27 @@ void LayOut(const Table& table = T({}))
     QVERIFY(Write(In("entries.log"), {}));
 }
 
+// The writers' lock held by a writer of another machine until `seconds` from now, as the lock of a
+// class folder on a share is held: its token renamed. Given back when it goes, unless taken over.
+class HeldLock {
+public:
+    explicit HeldLock(int seconds = 3600)
+        : name_(".lock.held." + QByteArray::number(QDateTime::currentSecsSinceEpoch() + seconds) + ".othermachine.1")
+    {
+        held_ = ::rename(QFile::encodeName(In(".lock")).constData(), QFile::encodeName(In(name_)).constData()) == 0;
+    }
+    ~HeldLock()
+    {
+        if (held_)
+            ::rename(QFile::encodeName(In(name_)).constData(), QFile::encodeName(In(".lock")).constData());
+    }
+    bool held() const { return held_; }
+
+private:
+    QByteArray name_;
+    bool held_ = false;
+};
+
 // The lines of the writer's log.
 QList<QByteArray> LogLines()
 {
@@ -123,8 +147,12 @@ private slots:
     void damagedTableAndSmallStack();
     void filesAsTheGameWritesThem();
     void heldUpWriterHoldsNoGameUp();
+    void lockLeftByAStoppedOrEndedWriterIsTakenOver();
     void twoRealUsers();
     void setUpOverWhatPlayersPlanted();
+    void teachersRemoveClearAndReadTheLog();
+    void twoMachinesShareOneFolder_data();
+    void twoMachinesShareOneFolder();
 };
 
 void WriterTest::init() { testsupport::ResetScores(); }
@@ -240,7 +268,7 @@ void WriterTest::folder()
     const QString outside = testsupport::TestHome() + QStringLiteral("/outside");
     QVERIFY(Write(outside, "not a table"));
     const QByteArray damaged = "damaged\r\n";
-    std::unique_ptr<platform::FolderLock> otherGame;
+    std::unique_ptr<HeldLock> otherGame;
     for (const QString& step : setUp.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
         const QString what = step.section(QLatin1Char(' '), 0, 0);
         QByteArray name = step.section(QLatin1Char(' '), 1).toUtf8();
@@ -249,7 +277,7 @@ void WriterTest::folder()
         if (what == QLatin1String("damage"))
             QVERIFY(Write(In(kTable), damaged));
         if (what == QLatin1String("hold"))
-            otherGame = std::make_unique<platform::FolderLock>(kFolder, std::chrono::milliseconds(0));
+            otherGame = std::make_unique<HeldLock>();
         if (what == QLatin1String("remove") || what == QLatin1String("link") || what == QLatin1String("folder")
             || what == QLatin1String("pipe") || what == QLatin1String("hardlink"))
             QFile::remove(In(name));
@@ -376,9 +404,9 @@ void WriterTest::gameEntersThroughTheWriter()
     QFETCH(QString, said);
     LayOut();
     const Game through(true);
-    std::unique_ptr<platform::FolderLock> otherGame;
+    std::unique_ptr<HeldLock> otherGame;
     if (setUp == QLatin1String("hold"))
-        otherGame = std::make_unique<platform::FolderLock>(kFolder, std::chrono::milliseconds(0));
+        otherGame = std::make_unique<HeldLock>();
     if (setUp == QLatin1String("no spare"))
         QVERIFY(QFile::remove(In("." + kTable + ".spare")));
     if (setUp == QLatin1String("blocked")) {
@@ -430,7 +458,13 @@ void WriterTest::twoEqualKeptRecordsBothArrive()
     const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("another game kept the score folder .* locked")));
     {
-        const platform::FolderLock otherGame(kFolder, std::chrono::milliseconds(0));
+        // Another game: the writers' token held, or the folder's lock where the game writes itself.
+        std::optional<HeldLock> otherWriter;
+        std::optional<platform::FolderLock> otherGame;
+        if (throughWriter)
+            otherWriter.emplace();
+        else
+            otherGame.emplace(kFolder, std::chrono::milliseconds(0));
         auto form = game.Window();
         Game::Play(*form, QStringLiteral("Bob"), QStringLiteral("02"));
         Game::Play(*form, QStringLiteral("Bob"), QStringLiteral("02"));
@@ -521,8 +555,8 @@ void WriterTest::filesAsTheGameWritesThem()
     QCOMPARE(files[true][3], FileOf(T({"Cy|05|:00"})));
 }
 
-// A writer held up for good (another one stopped while it holds the lock) holds up neither the
-// start nor the end of a game that has rows kept in four tables: the game waits for it about half
+// A writer held up (another one stopped while it holds the lock, for as long as its lease runs)
+// holds up neither the start nor the end of a game that has rows kept in four tables: the game waits for it about half
 // a second in all each time, and the rows stay kept until a later game brings them.
 void WriterTest::heldUpWriterHoldsNoGameUp()
 {
@@ -533,13 +567,9 @@ void WriterTest::heldUpWriterHoldsNoGameUp()
     for (const GameMode mode : rankrules::kAllModes)
         QVERIFY(scores::WriteKeptFile(scores::PathIn(perUser, mode) + ".pending",
                                       {{rankingcases::R(QStringLiteral("Kept|02|:00")), QStringLiteral("k%1").arg(int(mode)), -1}}));
-    // The holder: a process with the folder's lock, stopped.
-    const pid_t holder = Spawn({"/bin/sh", "-c", "exec flock -o \"$0\" sleep 60 </dev/null >/dev/null 2>&1",
-                                QFile::encodeName(In(".lock"))});
-    QVERIFY(holder > 0);
-    QTRY_VERIFY_WITH_TIMEOUT(platform::FolderLock(kFolder, std::chrono::milliseconds(0)).status()
-                                 == platform::FolderLock::Status::Busy, 5000);
-    ::kill(holder, SIGSTOP);
+    // The holder: a writer of another machine, stopped with the lock for longer than the test.
+    auto holder = std::make_unique<HeldLock>();
+    QVERIFY(holder->held());
     QElapsedTimer clock;
     clock.start();
     {
@@ -552,14 +582,42 @@ void WriterTest::heldUpWriterHoldsNoGameUp()
     }
     for (const GameMode mode : rankrules::kAllModes)
         QCOMPARE(scores::ReadKeptFile(scores::PathIn(perUser, mode) + ".pending").size(), 1);
-    ::kill(holder, SIGKILL);
-    ::kill(holder, SIGCONT);
-    Wait(holder);
+    holder.reset();
     auto next = game.Window(); // the lock free, the kept rows arrive
     for (const GameMode mode : rankrules::kAllModes) {
         QCOMPARE((*scores::ReadScoreFile(In(scores::FileName(mode).toUtf8())))[0].name, QStringLiteral("Kept"));
         QVERIFY(!QFile::exists(scores::PathIn(perUser, mode) + ".pending"));
     }
+}
+
+// The lock of a writer stopped on another machine is taken over once its time is out; the lock of
+// a writer of this machine that has ended, at once.
+void WriterTest::lockLeftByAStoppedOrEndedWriterIsTakenOver()
+{
+    LayOut();
+    {
+        const HeldLock stopped(2);
+        QVERIFY(stopped.held());
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(RunWriter({"1", "Ann", "03", "07"}), int(kEntered));
+        QVERIFY2(clock.elapsed() >= 1000 && clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));
+    }
+    QVERIFY(QFileInfo::exists(In(".lock")));
+    // A writer of this boot, ended (its process id is no process now).
+    QFile boot(QStringLiteral("/proc/sys/kernel/random/boot_id"));
+    QVERIFY(boot.open(QIODevice::ReadOnly));
+    const QByteArray bootId = boot.readAll().trimmed().replace("-", "");
+    const pid_t ended = Spawn({"/bin/true"});
+    Wait(ended);
+    const QByteArray held = ".lock.held." + QByteArray::number(QDateTime::currentSecsSinceEpoch() + 3600) + "." + bootId + "."
+                            + QByteArray::number(ended);
+    QCOMPARE(::rename(QFile::encodeName(In(".lock")).constData(), QFile::encodeName(In(held)).constData()), 0);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(RunWriter({"1", "Bo", "02", "00"}), int(kEntered));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(QFileInfo::exists(In(".lock")) && !QFileInfo::exists(In(held)));
 }
 
 namespace {
@@ -747,16 +805,179 @@ void WriterTest::setUpOverWhatPlayersPlanted()
     QCOMPARE(Run(setUp), 0);
     QCOMPARE(owners(), before);
     QCOMPARE(testsupport::FileBytes(In(kTable)), table);
-    const pid_t holder = Spawn({"/bin/sh", "-c", "exec flock -o \"$0\" sleep 60 </dev/null >/dev/null 2>&1",
-                                QFile::encodeName(In(".lock"))});
-    QTRY_VERIFY_WITH_TIMEOUT(platform::FolderLock(kFolder, std::chrono::milliseconds(0)).status()
-                                 == platform::FolderLock::Status::Busy, 5000);
+    const HeldLock holder;
+    QVERIFY(holder.held());
     clock.restart();
     const int status = Run(setUp);
-    ::kill(holder, SIGKILL);
-    Wait(holder);
     QVERIFY(status != 0 && status != 124); // stopped by itself, not by the time limit
     QVERIFY2(clock.elapsed() < 20000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+}
+
+namespace {
+// The test writer's configuration, as an administrator writes /etc/velmor08.conf; removed when it goes.
+class Configuration {
+public:
+    explicit Configuration(const QByteArray& text, mode_t mode = 0644)
+    {
+        Write(kConfig, text);
+        ::chmod(QFile::encodeName(kConfig).constData(), mode);
+    }
+    ~Configuration() { QFile::remove(kConfig); }
+
+private:
+    const QString kConfig = QStringLiteral(VELMOR08_TEST_WRITER_CONFIG);
+};
+
+QByteArray WriterOutput(const QList<QByteArray>& arguments, int& status)
+{
+    QProcess process;
+    QStringList list;
+    for (const QByteArray& argument : arguments)
+        list << QString::fromUtf8(argument);
+    process.start(QString::fromUtf8(kWriter), list);
+    process.waitForFinished(20000);
+    status = process.exitCode();
+    return process.readAllStandardOutput();
+}
+} // namespace
+
+// As root: root and the members of the configured Teachers group remove a row, clear a table and
+// read the log; a pupil is refused with status 9 and nothing changes; a configuration that others
+// may write names no teachers.
+void WriterTest::teachersRemoveClearAndReadTheLog()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root, to act as a pupil and a teacher");
+    for (QString path = QFileInfo(kFolder).path(); path != QLatin1String("/"); path = QFileInfo(path).path())
+        if (!(QFileInfo(path).permissions() & QFileDevice::ExeOther))
+            QSKIP("the build folder cannot be reached by other users");
+    QTemporaryDir programs;
+    ::chmod(QFile::encodeName(programs.path()).constData(), 0755);
+    const QString writer = programs.filePath(QStringLiteral("velmor08-score-writer"));
+    QVERIFY(QFile::copy(QString::fromUtf8(kWriter), writer));
+    LayOut(T({"Ann|01|:00", "Rude|02|:00", "Cy|03|:00"}));
+    QCOMPARE(Run({"/bin/sh", VELMOR08_PACKAGE_SCORE_SCRIPT, QFile::encodeName(kFolder), QFile::encodeName(writer)}), 0);
+    const QByteArray run = QFile::encodeName(writer);
+    const QByteArray pupil = "/usr/bin/setpriv --reuid=60101 --regid=60101 --clear-groups -- ";
+    const QByteArray teacher = "/usr/bin/setpriv --reuid=60103 --regid=60103 --groups=50 -- "; // staff, gid 50
+    const Configuration config("[Class]\nTeachers=staff\n");
+    const QByteArray before = testsupport::FileBytes(In(kTable));
+    for (const QByteArray& work : {QByteArray(" --remove 1 2"), QByteArray(" --clear 1"), QByteArray(" --log")})
+        QCOMPARE(Run({"/bin/sh", "-c", pupil + run + work + " >/dev/null"}), int(kNotAllowed));
+    QCOMPARE(testsupport::FileBytes(In(kTable)), before);
+    QCOMPARE(Run({"/bin/sh", "-c", pupil + run + " --remove 1"}), int(kRefused));
+    QCOMPARE(Run({"/bin/sh", "-c", pupil + run + " --clear 4"}), int(kRefused));
+
+    QCOMPARE(Run({"/bin/sh", "-c", teacher + run + " --remove 1 2"}), int(kEntered));
+    QCOMPARE(testsupport::FileBytes(In(kTable)), FileOf(T({"Ann|01|:00", "Cy|03|:00"})));
+    QCOMPARE(Run({"/bin/sh", "-c", teacher + run + " --remove 1 9"}), int(kNoPlace)); // a vacant rank
+    QCOMPARE(Run({"/bin/sh", "-c", pupil + run + " 1 Dee 04 00"}), int(kEntered));
+    int status = -1;
+    const QByteArray log = WriterOutput({"--log"}, status); // root
+    QCOMPARE(status, int(kEntered));
+    QVERIFY2(log.endsWith("\t60101\t\t1\t04:00\tDee\n"), log.constData());
+    QCOMPARE(Run({"/bin/sh", "-c", teacher + run + " --clear 1"}), int(kEntered));
+    QCOMPARE(testsupport::FileBytes(In(kTable)), FileOf(FirstRun()));
+    QCOMPARE(Owner(In(kTable)), QStringLiteral("0:60 0664"));
+
+    // A configuration that others may write is not the administrator's: no teachers then.
+    const Configuration open("[Class]\nTeachers=staff\n", 0666);
+    QCOMPARE(Run({"/bin/sh", "-c", teacher + run + " --clear 1"}), int(kNotAllowed));
+}
+
+void WriterTest::twoMachinesShareOneFolder_data()
+{
+    QTest::addColumn<QByteArray>("options");
+    QTest::newRow("locks not shared between machines") << QByteArray("");
+    QTest::newRow("locks forwarded, as NFS with its lock service") << QByteArray("--multithreaded --enable-lock-forwarding");
+}
+
+// As root: one class folder on a share, seen by two machines: two bindfs mounts of one folder, each
+// in a mount namespace of its own at the path the configuration names (bindfs refuses to exchange
+// two names, and does not share locks between mounts). Pupils on both write at once through the
+// writer; no record is lost, the table is whole and the folder's files stay the install's. Then
+// one machine's share stops answering (its daemon stopped): the other goes on.
+void WriterTest::twoMachinesShareOneFolder()
+{
+    QFETCH(QByteArray, options);
+    if (::geteuid() != 0)
+        QSKIP("needs root, to mount the share");
+    if (QStandardPaths::findExecutable(QStringLiteral("bindfs")).isEmpty())
+        QSKIP("bindfs is not installed (scripts/setup.sh test installs it)");
+    QTemporaryDir programs;
+    ::chmod(QFile::encodeName(programs.path()).constData(), 0755);
+    const QString writer = programs.filePath(QStringLiteral("velmor08-score-writer"));
+    QVERIFY(QFile::copy(QString::fromUtf8(kWriter), writer));
+    LayOut(FirstRun());
+    QCOMPARE(Run({"/bin/sh", VELMOR08_PACKAGE_SCORE_SCRIPT, QFile::encodeName(kFolder), QFile::encodeName(writer)}), 0);
+    QTemporaryDir place(QStringLiteral("/tmp/velmor08-share-XXXXXX"));
+    ::chmod(QFile::encodeName(place.path()).constData(), 0755);
+    const QByteArray mount = QFile::encodeName(place.path()) + "/class";
+    QVERIFY(QDir().mkpath(QString::fromUtf8(mount)));
+    const Configuration config("[Class]\nScoreFolder=" + mount + "\n");
+
+    // Each machine: its own mount of the folder, and 12 pupils' writers at once; each prints its status.
+    const auto machine = [&](char letter, int firstSecond) {
+        QByteArray script = "set -e; bindfs -o allow_other " + options + " '" + QFile::encodeName(kFolder) + "' '" + mount
+                            + "'; for n in 0 1 2 3 4 5 6 7 8 9 10 11; do /usr/bin/setpriv --reuid=$((60110 + n)) --regid=$((60110 + n)) "
+                              "--clear-groups -- '" + QFile::encodeName(writer) + "' 1 " + letter + "$n 05 $(printf %02d $((" +
+                            QByteArray::number(firstSecond) + " + n * 2))) & done; wait; fusermount3 -u '" + mount + "'";
+        auto process = std::make_unique<QProcess>();
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        process->start(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                                                   QStringLiteral("--"), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                                                   QString::fromUtf8(script)});
+        return process;
+    };
+    auto first = machine('A', 0);
+    auto second = machine('B', 1);
+    QVERIFY(first->waitForFinished(60000) && second->waitForFinished(60000));
+    QCOMPARE(first->exitCode(), 0);
+    QCOMPARE(second->exitCode(), 0);
+    // The nine fastest of 24 distinct times, whatever the order the writers came in.
+    QStringList fastest;
+    for (int second = 0; second < 9; ++second)
+        fastest << QStringLiteral("%1%2|05|:%3").arg(QLatin1Char(second % 2 ? 'B' : 'A')).arg(second / 2).arg(second, 2, 10, QLatin1Char('0'));
+    QCOMPARE(testsupport::FileBytes(In(kTable)), FileOf(T(fastest)));
+    QCOMPARE(Owner(In(kTable)), QStringLiteral("0:60 0664"));
+    QCOMPARE(Owner(In("." + kTable + ".spare")), QStringLiteral("0:60 0664"));
+    QCOMPARE(Owner(In(".lock")), QStringLiteral("0:60 0660"));
+    QCOMPARE(QDir(kFolder).entryList({QStringLiteral(".lock.held.*"), QStringLiteral("*.old")}, QDir::AllEntries | QDir::Hidden), QStringList{});
+    // Each row in the table was logged with the pupil who entered it.
+    const QByteArray log = testsupport::FileBytes(In("entries.log"));
+    for (const QString& row : fastest) {
+        const QStringList parts = row.split(QLatin1Char('|'));
+        QVERIFY2(log.contains(("\t1\t05" + parts[2] + "\t" + parts[0] + "\n").toUtf8()), qPrintable(row));
+    }
+
+    // One machine's share stops answering: its daemon stopped. The other machine's pupils go on.
+    const QByteArray stuck = "bindfs -o allow_other " + options + " '" + QFile::encodeName(kFolder) + "' '" + mount
+                             + "' && echo mounted && ls '" + mount + "' >/dev/null && sleep 60";
+    QProcess hung;
+    hung.start(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                                           QStringLiteral("--"), QStringLiteral("/bin/sh"), QStringLiteral("-c"), QString::fromUtf8(stuck)});
+    QVERIFY(hung.waitForReadyRead(20000));
+    QProcess pgrep;
+    pgrep.start(QStringLiteral("pgrep"), {QStringLiteral("-n"), QStringLiteral("-x"), QStringLiteral("bindfs")});
+    QVERIFY(pgrep.waitForFinished(5000));
+    const pid_t daemon = pid_t(pgrep.readAll().trimmed().toInt());
+    QVERIFY(daemon > 0);
+    QCOMPARE(::kill(daemon, SIGSTOP), 0);
+    auto other = std::make_unique<QProcess>();
+    other->setProcessChannelMode(QProcess::ForwardedChannels);
+    other->start(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                                             QStringLiteral("--"), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                                             QString::fromUtf8("set -e; bindfs -o allow_other " + options + " '" + QFile::encodeName(kFolder)
+                                                               + "' '" + mount + "'; '" + QFile::encodeName(writer)
+                                                               + "' 1 Fast 00 30; fusermount3 -u '" + mount + "'")});
+    const bool finished = other->waitForFinished(20000);
+    ::kill(daemon, SIGCONT);
+    ::kill(daemon, SIGTERM);
+    hung.kill();
+    hung.waitForFinished(5000);
+    QVERIFY(finished);
+    QCOMPARE(other->exitCode(), 0);
+    QCOMPARE((*scores::ReadScoreFile(In(kTable)))[0].name, QStringLiteral("Fast"));
 }
 
 VELMOR08_TEST_MAIN(WriterTest)

@@ -13,6 +13,10 @@
 # other file at a table's name is renamed aside unread, so no root-only file is ever copied into
 # a table that everyone reads. The lock is waited for a bounded time, and without it the set-up
 # stops with a message rather than going on.
+#
+# The lock is the writers' token (see writer.cpp): the file .lock, taken by renaming it to
+# .lock.held.EXPIRY.BOOT.PID and given back by renaming it back, which works where the folder is
+# a network share. A token held past its time, or by an ended process of this boot, is taken over.
 velmor08_max_table_bytes=27703
 velmor08_lock_wait=10
 
@@ -45,6 +49,35 @@ velmor08_aside() { # FOLDER NAME: renames what stands at the name to a free name
 velmor08_adoptable() { # PATH: a plain file of one link, readable by everyone, no larger than a table
     set -- "$1" $(stat -c '%h %a %s' -- "$1")
     [ "$2" = 1 ] && [ $((0$3 & 4)) -ne 0 ] && [ "$4" -le "$velmor08_max_table_bytes" ]
+}
+
+velmor08_boot() { tr -dc '0-9a-f' </proc/sys/kernel/random/boot_id 2>/dev/null || echo unknown; }
+
+velmor08_take_lock() { # FOLDER: takes the token, waiting a bounded time; sets velmor08_held
+    boot=$(velmor08_boot)
+    waited=0
+    while :; do
+        velmor08_held=".lock.held.$(($(date +%s) + 120)).$boot.$$"
+        if mv -T -- "$1/.lock" "$1/$velmor08_held" 2>/dev/null; then
+            return 0
+        fi
+        for token in "$1"/.lock.held.*; do
+            [ -f "$token" ] && [ ! -L "$token" ] || continue
+            rest=${token##*/.lock.held.}
+            expiry=${rest%%.*}
+            holder=${rest#*.}
+            pid=${holder#*.}
+            case "$expiry$pid" in '' | *[!0-9]*) continue ;; esac
+            if [ "$expiry" -lt "$(date +%s)" ] || { [ "${holder%%.*}" = "$boot" ] && ! kill -0 "$pid" 2>/dev/null; }; then
+                if mv -T -- "$token" "$1/$velmor08_held" 2>/dev/null; then
+                    return 0
+                fi
+            fi
+        done
+        [ "$waited" -lt "$velmor08_lock_wait" ] || return 1
+        sleep 1
+        waited=$((waited + 1))
+    done
 }
 
 velmor08_own_file() { # FOLDER NAME MODE KIND: the folder's own plain file at the name
@@ -84,20 +117,31 @@ velmor08_set_up_scores() { # FOLDER WRITER
     mkdir -p "$1"
     # No player can add, remove or rename anything in the folder from here on.
     velmor08_owner_mode "$1" root:games 00775
-    velmor08_own_file "$1" .lock 660 lock
-    # A plain file now, so opening it cannot block; a writer running now finishes first.
-    exec 9<"$1/.lock"
-    if ! flock -w "$velmor08_lock_wait" 9; then
-        exec 9<&-
-        echo "velmor08: a score writer held $1/.lock for ${velmor08_lock_wait} s; the score folder is not set up: run the set-up again (dpkg --configure -a)" >&2
+    # Held tokens a player may once have planted: only the folder's own plain files are tokens.
+    for token in "$1"/.lock.held.*; do
+        if [ -L "$token" ]; then
+            rm -f -- "$token"
+        elif [ -e "$token" ] && [ "$(stat -c '%U:%G %F' -- "$token")" != "root:games regular file" ] &&
+            [ "$(stat -c '%U:%G %F' -- "$token")" != "root:games regular empty file" ]; then
+            velmor08_aside "$1" "${token##*/}"
+        fi
+    done
+    # The token, unless a writer holds it now; a writer running now finishes first.
+    set -- "$1" "$2" "$(ls -A "$1" | grep -c '^\.lock\.held\.' || true)"
+    if [ "$3" = 0 ]; then
+        velmor08_own_file "$1" .lock 660 lock
+    fi
+    if ! velmor08_take_lock "$1"; then
+        echo "velmor08: a score writer held the lock of $1 for ${velmor08_lock_wait} s; the score folder is not set up: run the set-up again (dpkg --configure -a)" >&2
         exit 1
     fi
+    velmor08_own_file "$1" "$velmor08_held" 660 lock
     for table in br549.txt br548.txt br547.txt br546.txt; do
         velmor08_own_file "$1" "$table" 664 table
         velmor08_own_file "$1" ".$table.spare" 664 spare
     done
     velmor08_own_file "$1" entries.log 660 log
-    exec 9<&-
+    mv -T -- "$1/$velmor08_held" "$1/.lock"
 }
 
 # Run on its own (make install): sh score-folder.sh FOLDER WRITER

@@ -352,11 +352,12 @@ void WriteWholeTables(Columns& columns, RunScores& run)
 // Reads each mode's table from the first folder that holds a whole file of it, under the folders'
 // shared locks where they can be had, so no file is caught between the renames of a repair; a
 // game that holds a lock too long is read without it.
-void ReadTables(Columns& columns, const QStringList& folders, std::chrono::milliseconds wait)
+void ReadTables(Columns& columns, const QStringList& folders, const Places& places, std::chrono::milliseconds wait)
 {
     std::vector<std::unique_ptr<FolderLock>> locks;
     for (const QString& folder : folders)
-        locks.push_back(std::make_unique<FolderLock>(folder, wait, FolderLock::Kind::Shared));
+        if (!(folder == places.shared && UsesWriter(places))) // the writer's folder has a lock of its own kind
+            locks.push_back(std::make_unique<FolderLock>(folder, wait, FolderLock::Kind::Shared));
     for (const GameMode mode : rankrules::kAllModes) {
         for (const QString& folder : folders) {
             if (const std::optional<Table> table = ReadScoreFile(PathIn(folder, mode))) {
@@ -397,7 +398,7 @@ void LoadTables(Columns& columns, RunScores& run)
     }
     // The start waits less for a lock than a save does.
     const auto wait = std::min(places.lockWait, std::chrono::milliseconds(500));
-    ReadTables(columns, folders, wait);
+    ReadTables(columns, folders, places, wait);
     if (!shared)
         return;
     // Rows an earlier run kept per user go to the shared table now, if the lock can be had soon.
