@@ -880,6 +880,17 @@ void WriterTest::teachersRemoveClearAndReadTheLog()
     QCOMPARE(testsupport::FileBytes(In(kTable)), FileOf(FirstRun()));
     QCOMPARE(Owner(In(kTable)), QStringLiteral("0:60 0664"));
 
+    // Cleared while a game is open, a table stays cleared when that game ends.
+    QCOMPARE(Run({"/bin/sh", "-c", pupil + run + " 1 Eve 04 00"}), int(kEntered));
+    {
+        const Game game(true);
+        auto form = game.Window();
+        QCOMPARE(form->chart->NameLabel(1, GameMode::Common)->caption(), QStringLiteral("Eve"));
+        QCOMPARE(Run({"/bin/sh", "-c", teacher + run + " --clear 1"}), int(kEntered));
+        testsupport::SaveAllTables(*form);
+    }
+    QCOMPARE(testsupport::FileBytes(In(kTable)), FileOf(FirstRun()));
+
     // A configuration that others may write is not the administrator's: no teachers then.
     const Configuration open("[Class]\nTeachers=staff\n", 0666);
     QCOMPARE(Run({"/bin/sh", "-c", teacher + run + " --clear 1"}), int(kNotAllowed));
