@@ -2,6 +2,7 @@
 // table of cases as the game's), a writer killed at any moment, the game entering rows through it,
 // and, as root, two real users on a folder laid out as the package lays it out.
 #include "platform/folderlock.h"
+#include "platform/statusbar.h"
 #include "rankingcases.h"
 #include "scores/highscores.h"
 #include "scores/kept.h"
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -153,6 +155,7 @@ private slots:
     void teachersRemoveClearAndReadTheLog();
     void twoMachinesShareOneFolder_data();
     void twoMachinesShareOneFolder();
+    void gameGoesOnWhileTheShareHangs();
 };
 
 void WriterTest::init() { testsupport::ResetScores(); }
@@ -357,9 +360,9 @@ void WriterTest::killedAtAnyMoment()
 // writer made set-group-id to the test's own group here), or written by the game itself.
 class Game {
 public:
-    explicit Game(bool throughWriter)
+    explicit Game(bool throughWriter, const QString& shared = kFolder)
     {
-        places_.shared = kFolder;
+        places_.shared = shared;
         places_.lockWait = std::chrono::milliseconds(200);
         if (throughWriter) {
             places_.writer = dir_.filePath(QStringLiteral("velmor08-score-writer"));
@@ -369,6 +372,7 @@ public:
     }
     // A game window loaded in these places.
     std::unique_ptr<frmMain> Window() const { return testsupport::LoadedWindow(places_); }
+    const scores::Places& places() const { return places_; }
     // Plays the mode to the end in the time, and answers the name box with the name.
     static void Play(frmMain& form, const QString& name, const QString& minutes)
     {
@@ -989,6 +993,64 @@ void WriterTest::twoMachinesShareOneFolder()
     QVERIFY(finished);
     QCOMPARE(other->exitCode(), 0);
     QCOMPARE((*scores::ReadScoreFile(In(kTable)))[0].name, QStringLiteral("Fast"));
+}
+
+// As root: a game on a class folder whose share stops answering (the bindfs daemon stopped) opens
+// its window, enters a record and ends promptly; the record is kept per user, shown in its column
+// with a word in the status bar, and reaches the class table once the share answers again.
+void WriterTest::gameGoesOnWhileTheShareHangs()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root, to mount the share");
+    if (QStandardPaths::findExecutable(QStringLiteral("bindfs")).isEmpty())
+        QSKIP("bindfs is not installed (scripts/setup.sh test installs it)");
+    LayOut(T({"Old|09|:00"}));
+    QTemporaryDir place(QStringLiteral("/tmp/velmor08-share-XXXXXX"));
+    const QString mount = place.filePath(QStringLiteral("class"));
+    QVERIFY(QDir().mkpath(mount));
+    QCOMPARE(QProcess::execute(QStringLiteral("bindfs"), {kFolder, mount}), 0);
+    QProcess pgrep;
+    pgrep.start(QStringLiteral("pgrep"), {QStringLiteral("-n"), QStringLiteral("-x"), QStringLiteral("bindfs")});
+    QVERIFY(pgrep.waitForFinished(5000));
+    const pid_t daemon = pid_t(pgrep.readAll().trimmed().toInt());
+    QVERIFY(daemon > 0);
+    // Whatever happens, the share answers again and goes before its folder is removed.
+    const auto unmount = qScopeGuard([daemon, mount] {
+        ::kill(daemon, SIGCONT);
+        QProcess::execute(QStringLiteral("fusermount3"), {QStringLiteral("-u"), QStringLiteral("-z"), mount});
+    });
+    const Configuration config("[Class]\nScoreFolder=" + QFile::encodeName(mount) + "\n");
+    const Game game(true, mount);
+    const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    {
+        auto form = game.Window();
+        QCOMPARE(form->chart->NameLabel(1, GameMode::Common)->caption(), QStringLiteral("Old"));
+        QCOMPARE(::kill(daemon, SIGSTOP), 0);
+        QElapsedTimer clock;
+        clock.start();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("the score folder .* does not answer")));
+        Game::Play(*form, QStringLiteral("Ann"), QStringLiteral("03"));
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QStringLiteral("the record took %1 ms").arg(clock.elapsed())));
+        QCOMPARE(form->chart->NameLabel(1, GameMode::Common)->caption(), QStringLiteral("Ann"));
+        QVERIFY(form->sbStatusBar->currentMessage().startsWith(QLatin1String("Your record waits on this computer")));
+        clock.restart();
+        testsupport::SaveAllTables(*form);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QStringLiteral("the end took %1 ms").arg(clock.elapsed())));
+    }
+    QCOMPARE(scores::ReadKeptFile(perUser + "/br548.txt.pending").size(), 1);
+    {
+        QElapsedTimer clock;
+        clock.start();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("the score folder .* does not answer")));
+        auto form = game.Window(); // the share still away
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QStringLiteral("the start took %1 ms").arg(clock.elapsed())));
+        QCOMPARE(form->chart->NameLabel(1, GameMode::Common)->caption(), QStringLiteral("Ann"));
+    }
+    QCOMPARE(::kill(daemon, SIGCONT), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!game.places().share->away(), 10000);
+    auto after = game.Window(); // brings the kept record
+    QCOMPARE((*scores::ReadScoreFile(In(kTable)))[0].name, QStringLiteral("Ann"));
+    QVERIFY(!QFile::exists(perUser + "/br548.txt.pending"));
 }
 
 VELMOR08_TEST_MAIN(WriterTest)

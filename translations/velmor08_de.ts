@@ -665,6 +665,14 @@ metalle</translation>
 %1</translation>
     </message>
     <message>
+        <source>velmor08: the score folder %1 does not answer; keeping the high scores in %2</source>
+        <translation>velmor08: der Bestzeitenordner %1 antwortet nicht; die Bestzeiten bleiben in %2</translation>
+    </message>
+    <message>
+        <source>the score folder does not answer</source>
+        <translation>der Bestzeitenordner antwortet nicht</translation>
+    </message>
+    <message>
         <source>Your record waits on this computer: the shared high-score table could not take it now. It will reach it by itself.</source>
         <translation>Deine Bestzeit wartet auf diesem Computer: die gemeinsame Bestzeitentabelle konnte sie gerade nicht aufnehmen. Sie kommt von selbst dorthin.</translation>
     </message>

@@ -664,6 +664,14 @@
 %1</translation>
     </message>
     <message>
+        <source>velmor08: the score folder %1 does not answer; keeping the high scores in %2</source>
+        <translation>velmor08: la carpeta de puntuaciones %1 no responde; los mejores tiempos se guardan en %2</translation>
+    </message>
+    <message>
+        <source>the score folder does not answer</source>
+        <translation>la carpeta de puntuaciones no responde</translation>
+    </message>
+    <message>
         <source>Your record waits on this computer: the shared high-score table could not take it now. It will reach it by itself.</source>
         <translation>Tu récord espera en este ordenador: la tabla común de récords no ha podido recibirlo ahora. Llegará a ella por sí solo.</translation>
     </message>

@@ -664,6 +664,14 @@
 %1</translation>
     </message>
     <message>
+        <source>velmor08: the score folder %1 does not answer; keeping the high scores in %2</source>
+        <translation>velmor08: le dossier des scores %1 ne répond pas&#xa0;; les meilleurs temps sont gardés dans %2</translation>
+    </message>
+    <message>
+        <source>the score folder does not answer</source>
+        <translation>le dossier des scores ne répond pas</translation>
+    </message>
+    <message>
         <source>Your record waits on this computer: the shared high-score table could not take it now. It will reach it by itself.</source>
         <translation>Ton record attend sur cet ordinateur : le tableau commun des records n’a pas pu le prendre pour l’instant. Il y arrivera tout seul.</translation>
     </message>

@@ -664,6 +664,14 @@
 %1</translation>
     </message>
     <message>
+        <source>velmor08: the score folder %1 does not answer; keeping the high scores in %2</source>
+        <translation>velmor08: la cartella dei punteggi %1 non risponde; i migliori tempi restano in %2</translation>
+    </message>
+    <message>
+        <source>the score folder does not answer</source>
+        <translation>la cartella dei punteggi non risponde</translation>
+    </message>
+    <message>
         <source>Your record waits on this computer: the shared high-score table could not take it now. It will reach it by itself.</source>
         <translation>Il tuo record aspetta su questo computer: la tabella comune dei record non ha potuto accoglierlo ora. Ci arriverà da solo.</translation>
     </message>

@@ -664,6 +664,14 @@
 %1</translation>
     </message>
     <message>
+        <source>velmor08: the score folder %1 does not answer; keeping the high scores in %2</source>
+        <translation>velmor08: a pasta das pontuações %1 não responde; os melhores tempos ficam em %2</translation>
+    </message>
+    <message>
+        <source>the score folder does not answer</source>
+        <translation>a pasta das pontuações não responde</translation>
+    </message>
+    <message>
         <source>Your record waits on this computer: the shared high-score table could not take it now. It will reach it by itself.</source>
         <translation>O teu recorde espera neste computador: a tabela comum de recordes não o pôde receber agora. Chegará lá sozinho.</translation>
     </message>

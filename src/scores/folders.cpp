@@ -48,9 +48,43 @@ using WriterDeadline = std::optional<std::chrono::steady_clock::time_point>;
 bool SharedFolderWritable(const Places& places)
 {
     const QByteArray folder = QFile::encodeName(places.shared);
-    struct stat info {};
-    return !folder.isEmpty() && ::stat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode)
-           && ::access(folder.constData(), W_OK | X_OK) == 0;
+    if (folder.isEmpty())
+        return false;
+    return places.share
+        ->Run<bool>([folder] {
+            struct stat info {};
+            return ::stat(folder.constData(), &info) == 0 && S_ISDIR(info.st_mode)
+                   && ::access(folder.constData(), W_OK | X_OK) == 0;
+        })
+        .value_or(false);
+}
+
+// Whether the shared folder is there, as far as it answers; a share that does not answer counts as
+// there (its records are kept until it answers again).
+bool SharedFolderThere(const Places& places)
+{
+    const QString folder = places.shared;
+    return places.share->Run<bool>([folder] { return QFileInfo(folder).isDir(); }).value_or(true);
+}
+
+// The mode's table in the shared folder, read off the window's thread; nothing when there is no
+// whole one, or when the share does not answer.
+std::optional<Table> ReadShared(const Places& places, GameMode mode)
+{
+    const QString path = PathIn(places.shared, mode);
+    return places.share->Run<std::optional<Table>>([path] { return ReadScoreFile(path); }).value_or(std::nullopt);
+}
+
+// A write of the game's own into the shared folder, off the window's thread, waited for as long
+// as its lock may take and a little more.
+Result WriteShared(const Places& places, GameMode mode, const TableFor& tableFor)
+{
+    const QString folder = places.shared;
+    const auto wait = places.lockWait;
+    const auto* faults = places.faults;
+    return places.share
+        ->Run<Result>([=] { return WriteTable(folder, mode, tableFor, wait, faults); }, wait + kShareCallLimit)
+        .value_or(Result{Outcome::Away});
 }
 
 // Makes the per-user folder when it is missing, and keeps it the user's alone (0700): no other
@@ -152,6 +186,9 @@ Said SaidOf(Outcome outcome)
     case Outcome::CopyBlocked:
         return {QT_TRANSLATE_NOOP("Scores", "velmor08: %1 is damaged, and a folder stands where its copy is to be kept; keeping its high scores in %2"),
                 QT_TRANSLATE_NOOP("Scores", "damaged, and a folder stands where its copy is to be kept"), true};
+    case Outcome::Away:
+        return {QT_TRANSLATE_NOOP("Scores", "velmor08: the score folder %1 does not answer; keeping the high scores in %2"),
+                QT_TRANSLATE_NOOP("Scores", "the score folder does not answer"), false};
     case Outcome::NotSetUp:
         return {QT_TRANSLATE_NOOP("Scores", "velmor08: the score folder %1 is not set up for the score writer; keeping the high scores in %2"),
                 QT_TRANSLATE_NOOP("Scores", "the score folder is not set up (reinstalling the game sets it up)"), false};
@@ -201,6 +238,8 @@ Result EnterShared(const RunScores& run, GameMode mode, const Row& row, const Ta
 {
     const Places& places = run.places;
     if (UsesWriter(places)) {
+        if (!places.share->Run<bool>([folder = places.shared] { return QFileInfo(folder).isDir(); }))
+            return {Outcome::Away}; // the writer would hang on it too
         auto timeout = kWriterTimeout;
         if (deadline)
             timeout = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
@@ -209,8 +248,8 @@ Result EnterShared(const RunScores& run, GameMode mode, const Row& row, const Ta
         return RunWriter(places.writer, mode, row, timeout);
     }
     if (!SharedFolderWritable(places))
-        return {Outcome::NotWritable};
-    return WriteTable(places.shared, mode, Entering(row, ifMissing), places.lockWait, places.faults);
+        return {places.share->away() ? Outcome::Away : Outcome::NotWritable};
+    return WriteShared(places, mode, Entering(row, ifMissing));
 }
 
 // Lists the row for the shared folder in the side file, under the per-user folder's lock. At most a
@@ -280,7 +319,9 @@ void BringKeptOfMode(const Table& column, RunScores& run, GameMode mode, const W
     QList<Row> brought;
     while (!kept.isEmpty()) {
         KeptRow& next = kept.first();
-        const std::optional<Table> table = ReadScoreFile(PathIn(places.shared, mode));
+        if (places.share->away())
+            break;
+        const std::optional<Table> table = ReadShared(places, mode);
         if (!(table && Arrived(next, *table))) {
             next.heldBefore = table ? CountIn(*table, next.row) : 0;
             if (!WriteKeptFile(path, kept, places.faults) || !EnterShared(run, mode, next.row, ifMissing, deadline).done())
@@ -320,12 +361,14 @@ void WriteWholeTable(Columns& columns, RunScores& run, GameMode mode, const QStr
     for (const QString& folder : folders) {
         const bool shared = folder == run.places.shared;
         const Table base = shared ? MissingBase(columns[mode], run, mode) : columns[mode];
-        const Result result = WriteTable(folder, mode, [&](const std::optional<Table>& onDisk) {
+        const TableFor tableFor = [base, filled = run.timesFilled](const std::optional<Table>& onDisk) {
             Table table = onDisk.value_or(base);
-            if (onDisk && run.timesFilled)
+            if (onDisk && filled)
                 FillEmptyTimes(table);
             return table;
-        }, run.places.lockWait, run.places.faults);
+        };
+        const Result result = shared ? WriteShared(run.places, mode, tableFor)
+                                     : WriteTable(folder, mode, tableFor, run.places.lockWait, run.places.faults);
         if (result.done())
             return;
         Note(run, causes, result, folder, mode, shared);
@@ -349,19 +392,33 @@ void WriteWholeTables(Columns& columns, RunScores& run)
 
 // ---- reading ----
 
-// Reads each mode's table from the first folder that holds a whole file of it, under the folders'
-// shared locks where they can be had, so no file is caught between the renames of a repair; a
-// game that holds a lock too long is read without it.
+// Reads each mode's table from the first folder that holds a whole file of it, each folder under
+// its shared lock where it can be had, so no file is caught between the renames of a repair; a
+// game that holds a lock too long is read without it. The shared folder is read off the window's
+// thread: a share that does not answer gives nothing, and the per-user tables are read instead.
 void ReadTables(Columns& columns, const QStringList& folders, const Places& places, std::chrono::milliseconds wait)
 {
-    std::vector<std::unique_ptr<FolderLock>> locks;
-    for (const QString& folder : folders)
-        if (!(folder == places.shared && UsesWriter(places))) // the writer's folder has a lock of its own kind
-            locks.push_back(std::make_unique<FolderLock>(folder, wait, FolderLock::Kind::Shared));
+    using Tables = PerMode<std::optional<Table>>;
+    std::vector<Tables> read;
+    for (const QString& folder : folders) {
+        // The writer's folder has a lock of its own kind.
+        const bool lock = !(folder == places.shared && UsesWriter(places));
+        const auto readAll = [folder, lock, wait] {
+            std::unique_ptr<FolderLock> held;
+            if (lock)
+                held = std::make_unique<FolderLock>(folder, wait, FolderLock::Kind::Shared);
+            Tables tables;
+            for (const GameMode mode : rankrules::kAllModes)
+                tables[mode] = ReadScoreFile(PathIn(folder, mode));
+            return tables;
+        };
+        read.push_back(folder == places.shared ? places.share->Run<Tables>(readAll, wait + kShareCallLimit).value_or(Tables{})
+                                               : readAll());
+    }
     for (const GameMode mode : rankrules::kAllModes) {
-        for (const QString& folder : folders) {
-            if (const std::optional<Table> table = ReadScoreFile(PathIn(folder, mode))) {
-                columns[mode] = *table; // the column changes only once the whole file is in hand
+        for (const Tables& tables : read) {
+            if (tables[mode]) {
+                columns[mode] = *tables[mode]; // the column changes only once the whole file is in hand
                 break;
             }
         }
@@ -399,6 +456,8 @@ void LoadTables(Columns& columns, RunScores& run)
     // The start waits less for a lock than a save does.
     const auto wait = std::min(places.lockWait, std::chrono::milliseconds(500));
     ReadTables(columns, folders, places, wait);
+    if (places.share->away())
+        Tell(run, Tr(SaidOf(Outcome::Away).log).arg(places.shared, places.perUser));
     if (!shared)
         return;
     // Rows an earlier run kept per user go to the shared table now, if the lock can be had soon.
@@ -417,7 +476,7 @@ QString EnterRow(Columns& columns, RunScores& run, GameMode mode, const Row& row
     // The table as it is now where the row went; a row kept elsewhere is shown in the column.
     columns[mode] = took == Took::Shared ? CurrentTable(before, run, mode) : MergeEntries(before, {row}, false);
     // Shown in the column all the same: the player is told it is not in the shared table yet.
-    if (took == Took::PerUser && KeepsRows(run.places) && QFileInfo(run.places.shared).isDir())
+    if (took == Took::PerUser && KeepsRows(run.places) && SharedFolderThere(run.places))
         TellPlayer(run, Tr(QT_TRANSLATE_NOOP("Scores", "Your record waits on this computer: the shared high-score table could not take it now. It will reach it by itself.")));
     if (took != Took::Nothing)
         return {};
@@ -450,7 +509,9 @@ Table CurrentTable(const Table& column, const RunScores& run, GameMode mode)
     const Places& places = run.places;
     const bool shared = SharedReachable(places);
     const QString folder = shared ? places.shared : places.perUser;
-    const std::optional<Table> onDisk = folder.isEmpty() ? std::nullopt : ReadScoreFile(PathIn(folder, mode));
+    const std::optional<Table> onDisk = folder.isEmpty() ? std::nullopt
+                                        : shared          ? ReadShared(places, mode)
+                                                          : ReadScoreFile(PathIn(folder, mode));
     if (!onDisk)
         return column;
     Table table = *onDisk;

@@ -20,6 +20,7 @@
 // that loaded its tables earlier.
 #include "platform/textfile.h"
 #include "scores/ranking.h"
+#include "scores/share.h"
 
 #include <QList>
 #include <QSet>
@@ -28,6 +29,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace scores {
 
@@ -42,6 +44,9 @@ struct Places {
     QString writer;  // the score writer; used when it is installed set-group-id
     std::chrono::milliseconds lockWait = kLockWait;
     const platform::testing::WriteFaults* faults = nullptr; // a test's, for the writes to meet
+    // Every call on the shared folder goes through it, so that a share that stops answering never
+    // holds the window up (scores/share.h). Copies of the places share it.
+    std::shared_ptr<ShareGuard> share = std::make_shared<ShareGuard>();
 };
 
 // The places of the installed game: the shared folder it was built for, this user's application

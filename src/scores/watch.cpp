@@ -8,14 +8,44 @@
 
 #include <algorithm>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 
 namespace scores {
 namespace {
 constexpr int kSettleMs = 250;
+// How often a shared folder on a network share is looked at: its changes show within about 2 s.
+constexpr int kSharePollMs = 1500;
+
+// Whether the folder lies on a file system that tells no change made by another machine.
+bool OnNetworkShare(const QString& folder)
+{
+    struct statfs info {};
+    if (::statfs(QFile::encodeName(folder).constData(), &info) != 0)
+        return false;
+    switch (static_cast<unsigned long>(info.f_type)) {
+    case 0x6969:     // NFS
+    case 0xFF534D42: // CIFS
+    case 0xFE534D42: // SMB2
+    case 0x517B:     // SMB
+    case 0x65735546: // FUSE (sshfs, bindfs and the like)
+    case 0x01021997: // 9P
+    case 0x00C36400: // Ceph
+        return true;
+    default:
+        return false;
+    }
+}
 } // namespace
 
-TableWatch::TableWatch(const Places& places, QObject* parent) : QObject(parent)
+TableWatch::TableWatch(const Places& places, QObject* parent)
+    : QObject(parent), shared_(places.shared), share_(places.share)
 {
+    // A share that does not answer now is taken for a network share.
+    pollShared_ = share_->Run<bool>([folder = shared_] { return OnNetworkShare(folder); }).value_or(true);
+    poll_.setInterval(kSharePollMs);
+    connect(&poll_, &QTimer::timeout, this, &TableWatch::settled);
+    if (pollShared_)
+        poll_.start();
     for (const QString& folder : TableFolders(places))
         if (!folder.isEmpty() && !folders_.contains(folder))
             folders_ << folder;
@@ -35,12 +65,30 @@ TableWatch::Stamp TableWatch::StampOf(const QString& path)
     return {info.st_ino, info.st_size, qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
 }
 
+TableWatch::Stamp TableWatch::StampIn(const QString& folder, GameMode mode) const
+{
+    const QString path = PathIn(folder, mode);
+    if (folder != shared_)
+        return StampOf(path);
+    return share_->Run<Stamp>([path] { return StampOf(path); }).value_or(Stamp{});
+}
+
+std::optional<Table> TableWatch::ReadIn(const QString& folder, GameMode mode) const
+{
+    const QString path = PathIn(folder, mode);
+    if (folder != shared_)
+        return ReadScoreFile(path);
+    return share_->Run<std::optional<Table>>([path] { return ReadScoreFile(path); }).value_or(std::nullopt);
+}
+
 void TableWatch::watchWhatIsThere()
 {
     // A file replaced by a rename is a new file, which the watch must be given again; a folder made
-    // since the start is watched from now on.
+    // since the start is watched from now on. A folder on a network share is polled instead.
     QStringList paths;
     for (const QString& folder : folders_) {
+        if (folder == shared_ && pollShared_)
+            continue;
         if (QFileInfo(folder).isDir())
             paths << folder;
         for (const GameMode mode : rankrules::kAllModes)
@@ -59,7 +107,7 @@ void TableWatch::markSeen()
     for (const GameMode mode : rankrules::kAllModes) {
         seen_[mode].clear();
         for (const QString& folder : folders_)
-            seen_[mode] << StampOf(PathIn(folder, mode));
+            seen_[mode] << StampIn(folder, mode);
     }
 }
 
@@ -69,12 +117,11 @@ void TableWatch::settled()
     for (const GameMode mode : rankrules::kAllModes) {
         bool news = false;
         for (qsizetype i = 0; i < folders_.size(); ++i) {
-            const QString path = PathIn(folders_[i], mode);
-            const Stamp now = StampOf(path);
+            const Stamp now = StampIn(folders_[i], mode);
             if (now == seen_[mode].value(i))
                 continue;
             seen_[mode][i] = now;
-            const std::optional<Table> table = ReadScoreFile(path);
+            const std::optional<Table> table = ReadIn(folders_[i], mode);
             news = news || (table && !std::all_of(table->begin(), table->end(), IsVacant));
         }
         if (news)

@@ -1,6 +1,8 @@
 #pragma once
 // Watches the score folders for tables that other games (or other players) change on disk, so that
-// every open game can show the new tables within about a second.
+// every open game can show the new tables within about a second. A shared folder on a network
+// share (NFS, SMB, FUSE), where no change made on another machine is told, is looked at every
+// kSharePollMs instead, off the window's thread (scores/share.h).
 #include "scores/folders.h"
 #include "scores/ranking.h"
 
@@ -37,10 +39,16 @@ private:
         bool operator==(const Stamp&) const = default;
     };
     static Stamp StampOf(const QString& path);
+    Stamp StampIn(const QString& folder, GameMode mode) const;
+    std::optional<Table> ReadIn(const QString& folder, GameMode mode) const;
     void watchWhatIsThere();
     void settled();
 
     QStringList folders_;
+    QString shared_;
+    std::shared_ptr<ShareGuard> share_;
+    bool pollShared_ = false; // the shared folder is on a network share
+    QTimer poll_;
     QFileSystemWatcher watcher_;
     QTimer settle_; // a save is several changes (lock, new file, rename): looked at once they settle
     PerMode<QList<Stamp>> seen_; // by folder

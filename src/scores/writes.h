@@ -25,6 +25,7 @@ enum class Outcome {
     NotSetUp,    // the folder, its lock or a file the writer needs is missing or cannot be opened
     Failed,      // any other failure; `error` says which, when it is known
     NotWritable, // the game may not write the folder (no writer's exit status)
+    Away,        // the folder is on a share that does not answer now (no writer's exit status)
 };
 struct Result {
     Outcome outcome = Outcome::Saved;
