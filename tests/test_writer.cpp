@@ -156,6 +156,7 @@ private slots:
     void twoMachinesShareOneFolder_data();
     void twoMachinesShareOneFolder();
     void gameGoesOnWhileTheShareHangs();
+    void anotherMachinesRecordShows();
 };
 
 void WriterTest::init() { testsupport::ResetScores(); }
@@ -1051,6 +1052,41 @@ void WriterTest::gameGoesOnWhileTheShareHangs()
     auto after = game.Window(); // brings the kept record
     QCOMPARE((*scores::ReadScoreFile(In(kTable)))[0].name, QStringLiteral("Ann"));
     QVERIFY(!QFile::exists(perUser + "/br548.txt.pending"));
+}
+
+// As root: a game open on a class folder on a share shows, within about 2 s, a record that a pupil
+// entered on another machine (its own mount of the folder, in a mount namespace of its own), though
+// no change made there is told to this machine.
+void WriterTest::anotherMachinesRecordShows()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root, to mount the share");
+    if (QStandardPaths::findExecutable(QStringLiteral("bindfs")).isEmpty())
+        QSKIP("bindfs is not installed (scripts/setup.sh test installs it)");
+    LayOut(T({"Old|09|:00"}));
+    QTemporaryDir place(QStringLiteral("/tmp/velmor08-share-XXXXXX"));
+    const QString mount = place.filePath(QStringLiteral("class"));
+    QVERIFY(QDir().mkpath(mount));
+    QCOMPARE(QProcess::execute(QStringLiteral("bindfs"), {kFolder, mount}), 0);
+    const auto unmount = qScopeGuard([mount] { QProcess::execute(QStringLiteral("fusermount3"), {QStringLiteral("-u"), mount}); });
+    const Configuration config("[Class]\nScoreFolder=" + QFile::encodeName(mount) + "\n");
+    const Game game(true, mount);
+    auto form = game.Window();
+    QCOMPARE(form->chart->NameLabel(1, GameMode::Common)->caption(), QStringLiteral("Old"));
+
+    QProcess otherMachine;
+    otherMachine.setProcessChannelMode(QProcess::ForwardedChannels);
+    otherMachine.start(QStringLiteral("unshare"),
+                       {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"), QStringLiteral("--"),
+                        QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                        QStringLiteral("set -e; umount -l '%2'; bindfs '%1' '%2'; '%3' 1 Bee 01 00; fusermount3 -u '%2'")
+                            .arg(kFolder, mount, QString::fromUtf8(kWriter))});
+    QVERIFY(otherMachine.waitForFinished(20000));
+    QCOMPARE(otherMachine.exitCode(), 0);
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_COMPARE_WITH_TIMEOUT(form->chart->NameLabel(1, GameMode::Common)->caption(), QStringLiteral("Bee"), 5000);
+    QVERIFY2(clock.elapsed() < 2500, qPrintable(QStringLiteral("shown after %1 ms").arg(clock.elapsed())));
 }
 
 VELMOR08_TEST_MAIN(WriterTest)
