@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that one command of the Makefile needs, and nothing more:
 #   run    building and playing the game (make run, make install, make package)
-#   test   run, and what the tests use: a private X server and input, weston, the AT-SPI bus
+#   test   run, and what the tests use: a private X server and input, weston, the AT-SPI bus,
+#          Ninja (CI builds with both generators)
 #   check  run, and the package check's tools (make package-check)
 #   bench  run, and the benchmark's tools (make bench)
 #   fuzz   run, and a clang that links libFuzzer (make fuzz)
@@ -18,7 +19,7 @@ run=(
 test=(
   xvfb xauth xdotool x11-utils imagemagick weston openbox libsm-dev bindfs fuse3
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-  desktop-file-utils appstream groff-base dpkg-dev devscripts
+  desktop-file-utils appstream groff-base dpkg-dev devscripts ninja-build
 )
 check=(lintian devscripts dpkg-dev file fakeroot xvfb xauth xdotool desktop-file-utils appstream groff-base python3)
 bench=(xvfb xauth xdotool x11-utils hyperfine valgrind libxcb1-dev python3)
