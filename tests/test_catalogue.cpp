@@ -55,9 +55,8 @@ private slots:
     void appIconShowsTheFamilyColours();
     void storePaintsItsSetWhenFirstAskedFor_data();
     void storePaintsItsSetWhenFirstAskedFor();
-    void setsPaintedAheadAreThePaintedSets();
-    void aSetPlannedAmongWholeOnesIsPaintedAndABegunOneFinished();
-    void aDroppedSetIsLetGoOfWhenIdle();
+    void aPreparedSetIsThePaintedSet();
+    void preparingAnotherScaleDropsTheSetPreparedBefore();
 };
 
 void CatalogueTest::records_data()
@@ -379,28 +378,29 @@ void CatalogueTest::storePaintsItsSetWhenFirstAskedFor()
     QVERIFY(!store.IsTile(shown, 57));
 }
 
-void CatalogueTest::setsPaintedAheadAreThePaintedSets()
+void CatalogueTest::aPreparedSetIsThePaintedSet()
 {
-    const qreal ratio = 2.0, fit = 1.35, step = 1.25;
+    const qreal ratio = 2.0, settling = 1.35;
     PictureStore plain(false);
     plain.Open(ratio);
-    plain.PlanAhead({fit});
-    QVERIFY(!plain.PaintAhead()); // a set not in use yet is not painted ahead
+    plain.Prepare(settling);
+    QVERIFY(!plain.PaintPrepared()); // a set not in use yet is not prepared
 
     PictureStore store(true);
     store.Open(ratio);
     store.Picture(0);
-    store.PlanAhead({fit, step, store.scale()});
+    store.Prepare(settling);
+    QVERIFY(!store.IsWhole(settling));
     int tiles = 0;
-    while (store.PaintAhead())
+    while (store.PaintPrepared())
         ++tiles;
-    QCOMPARE(tiles, 2 * kElementCount); // two sets, a tile at a time; the set in use is whole already
-    for (qreal scale : {fit, step}) {
-        store.SetScale(scale);
-        for (int i = 0; i < kElementCount; ++i) {
-            QCOMPARE(store.Picture(i).toImage(), PaintTile(i, true, ratio, scale).toImage());
-            QCOMPARE(store.Picture(i).devicePixelRatio(), ratio);
-        }
+    QCOMPARE(tiles, kElementCount); // a tile at a time
+    QVERIFY(store.IsWhole(settling));
+    store.SetScale(settling);
+    QVERIFY(!store.PaintPrepared()); // given out now: nothing left to prepare
+    for (int i = 0; i < kElementCount; ++i) {
+        QCOMPARE(store.Picture(i).toImage(), PaintTile(i, true, ratio, settling).toImage());
+        QCOMPARE(store.Picture(i).devicePixelRatio(), ratio);
     }
     // A few sets are kept, the newest: the first one is painted again when it is asked for.
     for (qreal scale : {0.5, 0.75, 1.5, 1.75, 2.0})
@@ -414,55 +414,25 @@ void CatalogueTest::setsPaintedAheadAreThePaintedSets()
     QCOMPARE(store.Picture(5).toImage(), PaintTile(5, true, 1.0, 1.0).toImage());
 }
 
-// A window resized by its border plans a new scale at every size: the set planned last is kept
-// and painted however many whole sets the store holds, and a set begun is finished before the one
-// planned after it, so that the sets keep coming whole.
-void CatalogueTest::aSetPlannedAmongWholeOnesIsPaintedAndABegunOneFinished()
+// A window resized again while its chart settles prepares the set of the new scale: the set
+// begun for the scale before is dropped, not finished, and the new one comes whole.
+void CatalogueTest::preparingAnotherScaleDropsTheSetPreparedBefore()
 {
     PictureStore store(true);
     store.Open(1.0);
     store.Picture(0);
-    for (qreal scale : {1.1, 1.2, 1.3}) {
-        store.PlanAhead({scale});
-        while (store.PaintAhead()) {
-        }
-    }
-    store.PlanAhead({1.4});
+    store.Prepare(1.4);
     for (int i = 0; i < 50; ++i)
-        QVERIFY(store.PaintAhead());
-    store.PlanAhead({1.5});
-    for (int i = 50; i < kElementCount; ++i)
-        QVERIFY(store.PaintAhead());
-    const auto whole = [&store](qreal scale) {
-        const std::vector<qreal> scales = store.WholeScales();
-        return std::find(scales.begin(), scales.end(), scale) != scales.end();
-    };
-    QVERIFY(whole(1.4));
-    QVERIFY(!whole(1.5));
+        QVERIFY(store.PaintPrepared());
+    store.Prepare(1.5);
+    QVERIFY(!store.IsWhole(1.4));
     int tiles = 0;
-    while (store.PaintAhead())
+    while (store.PaintPrepared())
         ++tiles;
     QCOMPARE(tiles, kElementCount);
-    QVERIFY(whole(1.5) && whole(1.0));
+    QVERIFY(store.IsWhole(1.5) && store.IsWhole(1.0) && !store.IsWhole(1.4));
     store.SetScale(1.5);
     QCOMPARE(store.Picture(108).toImage(), PaintTile(108, true, 1.0, 1.5).toImage());
-}
-
-// Freeing a set of large tiles takes a good part of a frame, so a set dropped while the window is
-// being resized is let go of at the next turn of painting ahead, when the program is idle.
-void CatalogueTest::aDroppedSetIsLetGoOfWhenIdle()
-{
-    PictureStore store(true);
-    store.Open(1.0);
-    const QPixmap held = store.Picture(0); // shares the tile with the store while it keeps it
-    for (qreal scale : {1.1, 1.2, 1.3, 1.4}) {
-        store.SetScale(scale);
-        store.Picture(0);
-    }
-    QVERIFY(!store.IsWhole(1.0)); // dropped: the oldest of five sets
-    QVERIFY(!held.isDetached());
-    store.PaintAhead();
-    QVERIFY(held.isDetached());
 }
 
 VELMOR08_TEST_MAIN(CatalogueTest)

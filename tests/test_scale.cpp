@@ -12,6 +12,7 @@
 
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <cmath>
@@ -83,6 +84,7 @@ private slots:
     void tilesArePaintedAtTheScaledSize();
     void cellsKeepTheirSunkenBorderAtEveryScale();
     void aLargeWindowResizedIsDrawnQuicklyThenExactly();
+    void scalingStatesFollowOneAnother();
 };
 
 void ScaleTest::init()
@@ -341,7 +343,7 @@ void ScaleTest::aLargeWindowResizedIsDrawnQuicklyThenExactly()
         return form;
     };
     const auto settled = [](const frmMain& f) {
-        return f.chart->Surface->settled() && f.chart->frmHold.scale() == f.chart->Surface->scale();
+        return f.chart->Scaler->state() == chart::Scaling::State::Exact && f.chart->frmHold.scale() == f.chart->Surface->scale();
     };
     const QSize large(2600, 1800), smaller(2576, 1784);
     auto form = shown(large);
@@ -357,7 +359,7 @@ void ScaleTest::aLargeWindowResizedIsDrawnQuicklyThenExactly()
 
     f.resize(smaller);
     QTRY_VERIFY(f.chart->Surface->scale() != before);
-    QVERIFY(!f.chart->Surface->settled());
+    QCOMPARE(f.chart->Scaler->state(), chart::Scaling::State::Quick);
     QCOMPARE(f.chart->lblName->font().pointSizeF(), nameFont);
     for (int i = 0; i < kElementCount; ++i)
         QCOMPARE(f.chart->Image1[i]->picture().cacheKey(), pictures[i]);
@@ -388,8 +390,68 @@ void ScaleTest::aLargeWindowResizedIsDrawnQuicklyThenExactly()
 
     f.resize(large * 1.2);
     QTRY_COMPARE(f.size(), large * 1.2);
-    QVERIFY(f.chart->Surface->settled());
+    QCOMPARE(f.chart->Scaler->state(), chart::Scaling::State::Exact);
     QCOMPARE(f.chart->frmHold.scale(), f.chart->Surface->scale());
+}
+
+// The states of a resize, driven one transition at a time (the surface resized directly, the
+// timers' work called without waiting, so no timer runs in between): a small resize at a large
+// scale is drawn quickly; the end of the settle time starts settling, which paints the tiles and
+// captions of the scale on screen a piece at a time and then draws exactly. A new size while
+// settling is drawn quickly again; a zoom is drawn exactly at once whatever the state.
+void ScaleTest::scalingStatesFollowOneAnother()
+{
+    using State = chart::Scaling::State;
+    auto form = testsupport::LoadedWindow();
+    frmMain& f = *form;
+    chart::Chart& c = *f.chart;
+    chart::SetZoom(c, chart::kFitToWindow);
+    f.resize(2600, 1800);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    chart::Scaling& scaling = *c.Scaler;
+    QTRY_VERIFY(scaling.state() == State::Exact && c.frmHold.scale() == c.Surface->scale());
+    const qreal before = c.Surface->scale(), nameFont = c.lblName->font().pointSizeF();
+    QVERIFY(catalogue::SymbolsFilledAt(before, f.devicePixelRatioF()));
+    QSignalSpy changes(&scaling, &chart::Scaling::stateChanged);
+
+    c.Surface->resize(c.Surface->size() - QSize(24, 16));
+    QCOMPARE(scaling.state(), State::Quick);
+    const qreal scale = c.Surface->scale();
+    QVERIFY(scale < before);
+    QCOMPARE(c.frmHold.scale(), before);
+    QVERIFY(!scaling.PaintStep()); // nothing is painted before the size has settled
+    scaling.SizeSettled();
+    QCOMPARE(scaling.state(), State::Settling);
+    int steps = 0;
+    while (scaling.PaintStep())
+        ++steps;
+    QVERIFY2(steps >= catalogue::kElementCount, qPrintable(QString::number(steps))); // a tile at a time, then captions
+    QCOMPARE(scaling.state(), State::Exact);
+    QCOMPARE(c.frmHold.scale(), scale);
+    QCOMPARE(c.lblName->font().pointSizeF(), nameFont * scale / before);
+    for (int i = 0; i < kElementCount; ++i)
+        QCOMPARE(c.Image1[i]->picture().cacheKey(), c.frmHold.Picture(i).cacheKey());
+
+    c.Surface->resize(c.Surface->size() - QSize(24, 16));
+    QCOMPARE(scaling.state(), State::Quick);
+    scaling.SizeSettled();
+    QVERIFY(scaling.PaintStep());
+    c.Surface->resize(c.Surface->size() - QSize(24, 16));
+    QCOMPARE(scaling.state(), State::Quick);
+    chart::SetZoom(c, 1.0);
+    QCOMPARE(scaling.state(), State::Exact);
+    QCOMPARE(c.Surface->scale(), 1.0);
+    QCOMPARE(c.frmHold.scale(), 1.0);
+    scaling.SizeSettled(); // a settle timer that ran out late changes nothing
+    QCOMPARE(scaling.state(), State::Exact);
+
+    const QList<State> expected = {State::Quick, State::Settling, State::Exact, State::Quick,
+                                   State::Settling, State::Quick, State::Exact};
+    QList<State> seen;
+    for (const QList<QVariant>& change : changes)
+        seen << change.at(0).value<State>();
+    QCOMPARE(seen, expected);
 }
 
 VELMOR08_TEST_MAIN(ScaleTest)

@@ -155,7 +155,7 @@ void ZoomTest::resizedByItsBorderEndsExact()
     frmMain& f = *form_;
     chart::Chart& c = *f.chart;
     const QRect screen = f.screen()->geometry();
-    Play({Input({"key", "ctrl+9"}, [&c] { return c.Zoom == chart::kFitToWindow && c.Surface->settled(); }, "Ctrl+9")});
+    Play({Input({"key", "ctrl+9"}, [&c] { return c.Zoom == chart::kFitToWindow && c.Scaler->state() == chart::Scaling::State::Exact; }, "Ctrl+9")});
     if (QTest::currentTestFailed())
         return;
     const qreal before = c.Surface->scale(), ratio = Ratio(), nameFont = c.lblName->font().pointSizeF();
@@ -169,9 +169,9 @@ void ZoomTest::resizedByItsBorderEndsExact()
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"), sizes);
     bool quick = false;
-    QTRY_VERIFY_WITH_TIMEOUT((quick |= !c.Surface->settled(), xdotool.state() == QProcess::NotRunning), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT((quick |= c.Scaler->state() != chart::Scaling::State::Exact, xdotool.state() == QProcess::NotRunning), kWait);
     QTRY_COMPARE_WITH_TIMEOUT(f.size() * ratio, last, kWait);
-    QTRY_VERIFY_WITH_TIMEOUT(c.Surface->settled() && c.frmHold.scale() == c.Surface->scale(), kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(c.Scaler->state() == chart::Scaling::State::Exact && c.frmHold.scale() == c.Surface->scale(), kWait);
     QCOMPARE(quick, catalogue::SymbolsFilledAt(before, ratio));
 
     const qreal scale = c.Surface->scale();
@@ -183,7 +183,7 @@ void ZoomTest::resizedByItsBorderEndsExact()
             QCOMPARE(cell->picture().deviceIndependentSize().toSize(), catalogue::TileSize(c.CellOf(cell), scale));
     Play({Input({"windowsize", QString::number(f.winId()), QString::number(qRound(screen.width() * ratio)),
                  QString::number(qRound(screen.height() * ratio))},
-                [&f, &c, screen] { return f.frameGeometry() == screen && c.Surface->settled(); }, "the whole screen again")});
+                [&f, &c, screen] { return f.frameGeometry() == screen && c.Scaler->state() == chart::Scaling::State::Exact; }, "the whole screen again")});
 }
 
 // The window shrunk twice while the zoom fits it: the server holds each new size's chart as the
@@ -194,7 +194,7 @@ void ZoomTest::shrunkWindowIsPutOnce()
 {
     frmMain& f = *form_;
     chart::Chart& c = *f.chart;
-    Play({Input({"key", "ctrl+9"}, [&c] { return c.Zoom == chart::kFitToWindow && c.Surface->settled(); }, "Ctrl+9")});
+    Play({Input({"key", "ctrl+9"}, [&c] { return c.Zoom == chart::kFitToWindow && c.Scaler->state() == chart::Scaling::State::Exact; }, "Ctrl+9")});
     if (QTest::currentTestFailed())
         return;
     const qreal ratio = Ratio();
@@ -204,7 +204,7 @@ void ZoomTest::shrunkWindowIsPutOnce()
     for (const QSize smaller : {whole - QSize(48, 30), whole - QSize(96, 60)}) {
         Play({Input({"windowsize", QString::number(f.winId()), QString::number(smaller.width()),
                      QString::number(smaller.height())},
-                    [&] { return native() == smaller && c.Surface->settled(); }, "the window shrunk")});
+                    [&] { return native() == smaller && c.Scaler->state() == chart::Scaling::State::Exact; }, "the window shrunk")});
         if (QTest::currentTestFailed())
             return;
         QTRY_VERIFY_WITH_TIMEOUT(ServerShowsChart(c), kWait);
@@ -221,7 +221,7 @@ void ZoomTest::shrunkWindowIsPutOnce()
     QTRY_VERIFY_WITH_TIMEOUT(ServerShowsChart(c), kWait);
 
     Play({Input({"windowsize", QString::number(f.winId()), QString::number(whole.width()), QString::number(whole.height())},
-                [&] { return native() == whole && c.Surface->settled(); }, "the whole screen again")});
+                [&] { return native() == whole && c.Scaler->state() == chart::Scaling::State::Exact; }, "the whole screen again")});
 }
 
 VELMOR08_TEST_MAIN(ZoomTest)

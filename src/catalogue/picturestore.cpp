@@ -8,8 +8,8 @@ namespace catalogue {
 namespace {
 
 // The sets kept: the one given out, the one before it (a zoom undone shows it again at once), and
-// those planned ahead.
-constexpr std::size_t kKeptSets = 4;
+// the one prepared.
+constexpr std::size_t kKeptSets = 3;
 
 } // namespace
 
@@ -20,6 +20,7 @@ void PictureStore::Open(qreal devicePixelRatio)
     if (devicePixelRatio != devicePixelRatio_) {
         sets_.assign(1, Set{scale_, 0, {}});
         current_ = 0;
+        prepared_ = 0;
     }
     devicePixelRatio_ = devicePixelRatio;
     pending_.fill(true);
@@ -39,6 +40,8 @@ void PictureStore::SetScale(qreal scale)
     if (scale == scale_)
         return;
     scale_ = scale;
+    if (scale == prepared_)
+        prepared_ = 0; // given out now
     if (const int kept = Find(scale); kept >= 0) {
         current_ = std::size_t(kept);
     } else {
@@ -50,21 +53,14 @@ void PictureStore::SetScale(qreal scale)
 
 void PictureStore::Trim()
 {
-    // Keep the set given out and those of the last plan; of the others drop first those not begun,
-    // then the oldest.
-    const auto kept = [this](std::size_t i) {
-        return i == current_ || std::find(planned_.begin(), planned_.end(), sets_[i].scale) != planned_.end();
-    };
+    // Keep the set given out and the one prepared; of the others drop the oldest.
+    const auto kept = [this](std::size_t i) { return i == current_ || sets_[i].scale == prepared_; };
     while (sets_.size() > kKeptSets) {
-        std::size_t drop = sets_.size();
-        for (std::size_t i = 0; i < sets_.size(); ++i)
-            if (!kept(i) && (drop == sets_.size() || (sets_[i].painted == 0 && sets_[drop].painted > 0)))
-                drop = i;
+        std::size_t drop = 0;
+        while (drop < sets_.size() && kept(drop))
+            ++drop;
         if (drop == sets_.size())
             return;
-        if (dropped_.size() >= kKeptSets)
-            dropped_.clear(); // never let go of, as no one paints ahead: keep the memory bounded
-        dropped_.push_back(std::move(sets_[drop]));
         sets_.erase(sets_.begin() + std::ptrdiff_t(drop));
         if (drop < current_)
             --current_;
@@ -84,31 +80,28 @@ void PictureStore::PaintRest() const
         PaintOne(set);
 }
 
-void PictureStore::PlanAhead(const std::vector<qreal>& scales)
+void PictureStore::Prepare(qreal scale)
 {
     if (!open_ || current().painted == 0)
-        return; // a set not in use is not painted ahead
-    planned_ = scales;
-    for (qreal scale : scales)
-        if (Find(scale) < 0)
-            sets_.push_back(Set{scale, 0, {}});
+        return; // a set not in use is not prepared
+    if (prepared_ != 0 && prepared_ != scale)
+        if (const int before = Find(prepared_); before >= 0) {
+            sets_.erase(sets_.begin() + before);
+            if (std::size_t(before) < current_)
+                --current_;
+        }
+    prepared_ = scale;
+    if (Find(scale) < 0)
+        sets_.push_back(Set{scale, 0, {}});
     Trim();
 }
 
-bool PictureStore::PaintAhead()
+bool PictureStore::PaintPrepared()
 {
-    dropped_.clear();
-    if (!open_)
+    const int prepared = prepared_ == 0 ? -1 : Find(prepared_);
+    if (!open_ || prepared < 0 || sets_[std::size_t(prepared)].painted == kElementCount)
         return false;
-    // A set begun first, so that a window resized again and again still gets whole sets; then
-    // the newest planned. The set given out is painted when it is first asked for.
-    std::size_t next = sets_.size();
-    for (std::size_t i = sets_.size(); i-- > 0;)
-        if (i != current_ && sets_[i].painted < kElementCount && (next == sets_.size() || sets_[i].painted > 0))
-            next = i;
-    if (next == sets_.size())
-        return false;
-    PaintOne(sets_[next]);
+    PaintOne(sets_[std::size_t(prepared)]);
     return true;
 }
 
@@ -116,15 +109,6 @@ bool PictureStore::IsWhole(qreal scale) const
 {
     const int kept = Find(scale);
     return kept >= 0 && sets_[std::size_t(kept)].painted == kElementCount;
-}
-
-std::vector<qreal> PictureStore::WholeScales() const
-{
-    std::vector<qreal> scales;
-    for (const Set& set : sets_)
-        if (set.painted == kElementCount)
-            scales.push_back(set.scale);
-    return scales;
 }
 
 void PictureStore::Close() { open_ = false; }

@@ -44,19 +44,15 @@ public:
     void SetPending(int index, bool pending) { pending_[index] = pending; }
     int PendingCount() const;
 
-    // Sets for scales the chart is likely to be drawn at next (the zoom that fits the window, the
-    // next zoom step), painted a tile at a time by PaintAhead while the program has nothing else
-    // to do, so that the chart is drawn at such a scale at once. Only a set in use is painted
-    // ahead; a few recent sets are kept.
-    void PlanAhead(const std::vector<qreal>& scales);
-    // Lets go of the sets dropped since the last call, then paints one tile of a set planned
-    // ahead, finishing a set begun before starting another; false when nothing is left to paint.
-    bool PaintAhead();
     // Whether a picture of the set given out has been asked for: the chart shows this set.
     bool InUse() const { return open_ && current().painted > 0; }
-    // The scales of the sets painted whole, the one given out among them; whether one of them is
-    // of this scale.
-    std::vector<qreal> WholeScales() const;
+    // The set of `scale`, which the chart is about to be drawn at, is painted a tile at a time by
+    // PaintPrepared, so that drawing it then costs no more than a frame. Only a set in use is
+    // prepared; preparing another scale drops the set prepared before.
+    void Prepare(qreal scale);
+    // Paints one tile of the set prepared; false when it is whole (or none is prepared).
+    bool PaintPrepared();
+    // Whether the store holds the set of this scale painted whole.
     bool IsWhole(qreal scale) const;
 
 private:
@@ -75,14 +71,11 @@ private:
     bool open_ = false;
     qreal devicePixelRatio_ = 1.0;
     qreal scale_ = 1.0;
-    // The set given out (sets_[current_]) and a few recent ones and ones planned ahead, for the
-    // ratio above. Mutable: a set is painted when a picture is first asked for.
+    // The set given out (sets_[current_]), the one before it and the one prepared, for the ratio
+    // above. Mutable: a set is painted when a picture is first asked for.
     mutable std::vector<Set> sets_{Set{}};
     std::size_t current_ = 0;
-    std::vector<qreal> planned_; // the scales of the last plan
-    // Sets dropped, let go of at the next PaintAhead, when the program is idle: freeing a set of
-    // large tiles takes a good part of a frame, and a window being resized drops one at a size.
-    std::vector<Set> dropped_;
+    qreal prepared_ = 0; // the scale of the set prepared; 0 for none
     std::array<bool, kElementCount> pending_{};
 };
 

@@ -1,5 +1,7 @@
 #include "chart/chart.h"
 
+#include "chart/scale.h"
+
 #include "catalogue/tiles.h"
 #include "platform/units.h"
 #include "rankrules/rules.h"
@@ -138,7 +140,11 @@ bool ShowsVacantRow(const QString& name, const QString& minutes, const QString& 
 
 QSize LayoutSize() { return {platform::UnitsToPixels(kClientWidth), platform::UnitsToPixels(kSurfaceHeight)}; }
 
-Chart::Chart(QWidget* window) : Surface(new platform::Surface(window)) { CreateControls(); }
+Chart::Chart(QWidget* window) : Surface(new platform::Surface(window))
+{
+    CreateControls();
+    Scaler = new Scaling(*this, Surface);
+}
 
 void Chart::CreateControls()
 {

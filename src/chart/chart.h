@@ -18,6 +18,7 @@
 
 namespace chart {
 
+class Scaling;
 using platform::Label;
 using platform::PictureBox;
 using rankrules::GameMode;
@@ -110,6 +111,9 @@ public:
     // The zoom the player asked for: a scale of at least 1, or kFitToWindow (chart/scale.h). The
     // chart is drawn at it, or smaller where the surface is smaller than the layout at it.
     qreal Zoom = 1.0;
+    // How the chart comes to be drawn at a new scale: exactly, or quickly first while the window
+    // is being resized (chart/scale.h). A child of the surface.
+    Scaling* Scaler = nullptr;
 
     // Game counters.
     qint16 PlacedCount = 0;

@@ -5,8 +5,6 @@
 #include "platform/label.h"
 #include "platform/units.h"
 
-#include <QTimer>
-#include <QVariant>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -51,61 +49,6 @@ void ShowTilesAgain(Chart& chart, Change change)
     chart.Carry->setTile(holder->dragImage());
 }
 
-// The timer of this name on the surface; made on first asking, with `fired` for its timeouts.
-template <typename Fired>
-QTimer* SurfaceTimer(Chart& chart, const QString& name, int interval, Fired fired)
-{
-    auto* timer = chart.Surface->findChild<QTimer*>(name, Qt::FindDirectChildrenOnly);
-    if (!timer) {
-        timer = new QTimer(chart.Surface);
-        timer->setObjectName(name);
-        timer->setInterval(interval);
-        timer->setSingleShot(interval > 0);
-        QObject::connect(timer, &QTimer::timeout, chart.Surface, [c = &chart, timer, fired] { fired(*c, *timer); });
-    }
-    return timer;
-}
-
-// While the window is being resized, the chart is drawn exactly only once no new size has come
-// for this long: an exact frame in between would take the time of the next size.
-constexpr int kSettledAfterMs = 100;
-
-bool TimerRunning(Chart& chart, const QString& name)
-{
-    const auto* timer = chart.Surface->findChild<QTimer*>(name, Qt::FindDirectChildrenOnly);
-    return timer && timer->isActive();
-}
-
-bool Resizing(Chart& chart) { return TimerRunning(chart, QStringLiteral("settle")); }
-bool PaintingAhead(Chart& chart) { return TimerRunning(chart, QStringLiteral("paintAhead")); }
-
-// Paints ahead, a tile or a label's caption at each turn of the event loop with nothing else to
-// do, for the scales likely next: first the tiles, then the labels; then draws the chart exactly
-// where it was drawn quickly and the window is no longer being resized. The timer is a child of
-// the surface; the scales and how far the labels have got are its properties.
-void PaintAheadSoon(Chart& chart, const std::vector<qreal>& scales)
-{
-    QTimer* timer = SurfaceTimer(chart, QStringLiteral("paintAhead"), 0, [](Chart& c, QTimer& timer) {
-        if (c.frmHold.PaintAhead() || c.frmHold2.PaintAhead())
-            return;
-        const QList<qreal> ahead = timer.property("scales").value<QList<qreal>>();
-        const QList<platform::Label*> labels = c.Surface->findChildren<platform::Label*>(Qt::FindDirectChildrenOnly);
-        const int next = timer.property("label").toInt();
-        if (next >= labels.size() * ahead.size()) {
-            timer.stop();
-            if (!Resizing(c))
-                Settle(c);
-            return;
-        }
-        labels[next % labels.size()]->paintAhead(ahead[next / labels.size()]);
-        timer.setProperty("label", next + 1);
-    });
-    const QList<qreal> ahead(scales.begin(), scales.end());
-    timer->setProperty("scales", QVariant::fromValue(ahead));
-    timer->setProperty("label", 0);
-    timer->start();
-}
-
 // The sets in use: the chart shows their tiles.
 std::vector<catalogue::PictureStore*> SetsInUse(Chart& chart)
 {
@@ -129,24 +72,6 @@ bool DrawQuickly(Chart& chart, qreal scale)
         return false;
     const bool painted = std::all_of(used.begin(), used.end(), [scale](auto* store) { return store->IsWhole(scale); });
     return !painted && std::abs(chart.frmHold.scale() / scale - 1) <= 0.1;
-}
-
-// While the window is being resized: the tiles of the scale closest to `scale` among those painted
-// whole meanwhile, where closer than those shown.
-void ShowClosestSet(Chart& chart, qreal scale)
-{
-    qreal closest = chart.frmHold.scale();
-    const std::vector<catalogue::PictureStore*> used = SetsInUse(chart);
-    for (qreal candidate : used.front()->WholeScales())
-        if (std::abs(candidate - scale) < std::abs(closest - scale)
-            && std::all_of(used.begin(), used.end(), [candidate](auto* store) { return store->IsWhole(candidate); }))
-            closest = candidate;
-    if (closest == chart.frmHold.scale())
-        return;
-    ShowTilesAgain(chart, [&] {
-        chart.frmHold.SetScale(closest);
-        chart.frmHold2.SetScale(closest);
-    });
 }
 
 // The scale the zoom gives for the surface's size: the zoom, or the scale that fits where that is
@@ -183,26 +108,6 @@ private:
     Chart& chart_;
     int turned_ = 0;
 };
-
-// The scales likely next: the one that fits the window, and with a zoom other than that the next
-// zoom step (a window being resized goes through many scales, none of them likely again). While
-// the chart is drawn quickly, its own scale comes first.
-void PlanAhead(Chart& chart)
-{
-    const qreal scale = chart.Surface->scale();
-    std::vector<qreal> likely = {std::max(FitScale(chart.Surface->size(), kLargestFit), kSmallestScale)};
-    if (chart.Zoom != kFitToWindow)
-        likely.push_back(ZoomIn(scale));
-    if (chart.Surface->settled())
-        likely.erase(std::remove(likely.begin(), likely.end(), scale), likely.end());
-    else if (std::find(likely.begin(), likely.end(), scale) == likely.end())
-        likely.insert(likely.begin(), scale); // drawn quickly: its tiles and captions are due first
-    if (!likely.empty()) {
-        chart.frmHold.PlanAhead(likely);
-        chart.frmHold2.PlanAhead(likely);
-    }
-    PaintAheadSoon(chart, likely); // with nothing to paint, it still lets go of the sets dropped
-}
 
 } // namespace
 
@@ -270,45 +175,90 @@ void ZoomOnWheel(Chart& chart, QObject* owner)
         control->installEventFilter(wheelZoom);
 }
 
-void ApplyScale(Chart& chart, qreal scale)
-{
-    scale = std::max(scale, kSmallestScale);
-    if (scale == chart.Surface->scale() && chart.Surface->settled() && scale == chart.frmHold.scale()) {
-        PlanAhead(chart); // the window's first size, or a size that fits at the same scale
-        return;
-    }
-    // What each cell and the holder show, by set, before the sets change: a picture stands for
-    // its tile, and the same tile is put back at the new size.
-    ShowTilesAgain(chart, [&] {
-        chart.Surface->setScale(scale);
-        chart.frmHold.SetScale(scale);
-        chart.frmHold2.SetScale(scale);
-    });
-    PlanAhead(chart);
-}
+void ApplyScale(Chart& chart, qreal scale) { chart.Scaler->Apply(scale); }
 
 void FitToSurface(Chart& chart) { ApplyScale(chart, FittedScale(chart)); }
 
-void FitToResizedSurface(Chart& chart)
+void FitToResizedSurface(Chart& chart) { chart.Scaler->Resized(); }
+
+Scaling::Scaling(Chart& chart, QObject* parent) : QObject(parent), chart_(chart)
 {
-    const qreal scale = FittedScale(chart);
-    if (!DrawQuickly(chart, scale)) {
-        ApplyScale(chart, scale);
-        return;
-    }
-    chart.Surface->setScale(scale, platform::Surface::Layout::Quick);
-    ShowClosestSet(chart, scale);
-    SurfaceTimer(chart, QStringLiteral("settle"), kSettledAfterMs, [](Chart& c, QTimer&) {
-        if (!PaintingAhead(c))
-            Settle(c);
-    })->start();
-    PlanAhead(chart);
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettledAfterMs);
+    connect(&settle_, &QTimer::timeout, this, &Scaling::SizeSettled);
+    paint_.setInterval(0);
+    connect(&paint_, &QTimer::timeout, this, &Scaling::PaintStep);
 }
 
-void Settle(Chart& chart)
+void Scaling::Enter(State state)
 {
-    if (!chart.Surface->settled() || chart.frmHold.scale() != chart.Surface->scale())
-        ApplyScale(chart, chart.Surface->scale());
+    if (state != State::Quick)
+        settle_.stop();
+    if (state != State::Settling)
+        paint_.stop();
+    if (state == state_)
+        return;
+    state_ = state;
+    emit stateChanged(state);
+}
+
+void Scaling::Apply(qreal scale)
+{
+    scale = std::max(scale, kSmallestScale);
+    Chart& c = chart_;
+    const bool drawn = state_ == State::Exact && scale == c.Surface->scale() && scale == c.frmHold.scale();
+    if (!drawn) {
+        // What each cell and the holder show, by set, before the sets change: a picture stands
+        // for its tile, and the same tile is put back at the new size.
+        ShowTilesAgain(c, [&] {
+            c.Surface->setScale(scale);
+            c.frmHold.SetScale(scale);
+            c.frmHold2.SetScale(scale);
+        });
+    }
+    Enter(State::Exact);
+}
+
+void Scaling::Resized()
+{
+    const qreal scale = FittedScale(chart_);
+    if (!DrawQuickly(chart_, scale)) {
+        Apply(scale);
+        return;
+    }
+    if (state_ != State::Exact && scale == chart_.Surface->scale())
+        return; // laid out at this scale already; what Settling paints still holds
+    chart_.Surface->setScale(scale, platform::Surface::Layout::Quick);
+    Enter(State::Quick);
+    settle_.start();
+}
+
+void Scaling::SizeSettled()
+{
+    if (state_ != State::Quick)
+        return;
+    const qreal scale = chart_.Surface->scale();
+    chart_.frmHold.Prepare(scale);
+    chart_.frmHold2.Prepare(scale);
+    nextLabel_ = 0;
+    Enter(State::Settling);
+    paint_.start();
+}
+
+bool Scaling::PaintStep()
+{
+    if (state_ != State::Settling)
+        return false;
+    if (chart_.frmHold.PaintPrepared() || chart_.frmHold2.PaintPrepared())
+        return true;
+    const qreal scale = chart_.Surface->scale();
+    const QList<platform::Label*> labels = chart_.Surface->findChildren<platform::Label*>(Qt::FindDirectChildrenOnly);
+    if (nextLabel_ < labels.size()) {
+        labels[nextLabel_++]->paintAhead(scale);
+        return true;
+    }
+    Apply(scale);
+    return false;
 }
 
 } // namespace chart

@@ -4,12 +4,12 @@
 // painted for the scaled cells. A surface smaller than the layout shows the whole chart at the scale
 // that fits it; at the layout's size or larger the scale is the zoom (1 unless the player zooms in)
 // and the window is as designed at that zoom.
+#include <QObject>
 #include <QSize>
 #include <QString>
+#include <QTimer>
 
 #include <array>
-
-class QObject;
 
 namespace chart {
 
@@ -56,9 +56,7 @@ inline constexpr qreal kSmallestScale = 0.5;
 
 // Draws the client area at `scale` (no smaller than kSmallestScale): lays every control out again,
 // paints both tile sets for the scaled cells and gives the cells, the holder and the carried tile
-// the same tiles at the new size. Does nothing at the scale the window already has. The sets of
-// the scales likely next (the zoom that fits the window, and after a zoom the next zoom step) are
-// then painted ahead while the program has nothing else to do.
+// the same tiles at the new size. Does nothing at the scale the window is drawn at exactly.
 void ApplyScale(Chart& chart, qreal scale);
 
 // Draw the client area at the zoom, or the scale that fits the surface where that is smaller.
@@ -67,11 +65,50 @@ void FitToSurface(Chart& chart);
 // The surface's size changed: as FitToSurface; but where painting the tiles for the new scale would
 // cost more than a frame (a window resized by its border gets a new size every frame), the chart is
 // first drawn at once with the tiles and captions it has, fitted to their new places, and exactly
-// once the program has painted them for that scale while idle.
+// once the size has settled (see Scaling).
 void FitToResizedSurface(Chart& chart);
 
-// Draws the chart exactly at the surface's scale, where it was drawn quickly: called once the
-// tiles and captions of that scale are painted and no new size has come for a moment.
-void Settle(Chart& chart);
+// How the chart comes to be drawn at the scale on screen; the one owner of that state, the chart's
+// Scaler. A new scale is drawn exactly at once (a zoom, a window maximised); a window resized a
+// little at a scale whose tiles cost more than a frame to paint is drawn quickly first:
+//   Exact     the chart is drawn exactly at the surface's scale.
+//   Quick     every control is placed at the new scale and shows the pictures it has (the labels
+//             keep their fonts); the settle timer runs again at each new size.
+//   Settling  no new size came for kSettledAfterMs: the tiles, then the large captions, of the
+//             scale on screen are painted one at each idle turn; then the chart is drawn exactly.
+// A new size in Quick or Settling goes back to Quick; a zoom or a large resize goes to Exact.
+// Only the scale on screen is painted; nothing is painted ahead for scales not shown.
+class Scaling : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Exact, Quick, Settling };
+    Q_ENUM(State)
+
+    // While the window is being resized, the chart is drawn exactly only once no new size has
+    // come for this long: an exact frame in between would take the time of the next size.
+    static constexpr int kSettledAfterMs = 100;
+
+    Scaling(Chart& chart, QObject* parent);
+    State state() const { return state_; }
+
+    // The transitions, each what ApplyScale, FitToResizedSurface or a timer does; public so that
+    // a test can drive them without waiting.
+    void Apply(qreal scale);       // drawn exactly at `scale` now: Exact
+    void Resized();                // a new surface size: Quick, or Exact where that is as quick
+    void SizeSettled();            // the settle timer ran out: Quick to Settling
+    bool PaintStep();              // one idle turn of Settling; false once drawn exactly (Exact)
+
+signals:
+    void stateChanged(chart::Scaling::State state);
+
+private:
+    void Enter(State state);
+
+    Chart& chart_;
+    State state_ = State::Exact;
+    QTimer settle_;  // single shot, kSettledAfterMs after the last new size
+    QTimer paint_;   // a zero timer while Settling
+    int nextLabel_ = 0; // the label whose caption Settling paints next
+};
 
 } // namespace chart

@@ -325,10 +325,7 @@ Surface::Surface(QWidget* parent) : QWidget(parent)
 
 void Surface::setScale(qreal scale, Layout layout)
 {
-    if (scale == scale_ && (settled_ || layout == Layout::Quick))
-        return;
     scale_ = scale;
-    settled_ = layout == Layout::Exact;
     for (QObject* child : children()) {
         if (auto* label = qobject_cast<Label*>(child))
             label->applyScale(scale, layout == Layout::Quick ? Label::Fonts::Kept : Label::Fonts::AtScale);

@@ -94,16 +94,14 @@ class Surface : public QWidget {
 public:
     explicit Surface(QWidget* parent);
 
-    // How a new scale is drawn: at once exactly, or first quickly while the window is being
-    // resized: every control is placed at the new scale, the labels keep their fonts and show what
-    // they last painted fitted to their new places, and each frame shows the picture it has; until
-    // the next exact layout gives the labels their fonts at that scale.
+    // How a scale is laid out: exactly, or quickly while the window is being resized: every
+    // control is placed at the new scale, the labels keep their fonts and show what they last
+    // painted fitted to their new places, and each frame shows the picture it has; until the next
+    // exact layout gives the labels their fonts at that scale. The chart decides which, and when.
     enum class Layout { Exact, Quick };
     qreal scale() const { return scale_; }
     // Lays every label and frame on the surface out again at `scale`.
     void setScale(qreal scale, Layout layout = Layout::Exact);
-    // Whether the layout is exact: no quick layout since the last exact one.
-    bool settled() const { return settled_; }
 
     // Answers whether the key was taken; a callback, since the key event needs the answer.
     std::function<bool(Key)> onKey;
@@ -131,7 +129,6 @@ protected:
 
 private:
     qreal scale_ = 1.0;
-    bool settled_ = true;
 };
 
 } // namespace platform
