@@ -108,6 +108,9 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 // of the whole window go, for a widget window: none of the game's keeps static contents, so a
 // resize paints all of it again. Exposes the server sends (a window that covered this one went
 // away) are not the first paint after a shrink, or not of the whole window, and pass.
+// Measured on Qt 6.4.2 only (Debian 12's qt6-base, X11 through xcb); the filter is installed only
+// when that is the Qt the program runs with (QtRepeatsShrunkFrame), since on another version Qt
+// may no longer send that expose, or send exposes this would take for it.
 class RepeatedFrameFilter : public QObject {
 public:
     using QObject::QObject;
@@ -142,6 +145,10 @@ private:
     QPointer<QWindow> shrunk_; // shrank while shown, and has had no paint since
 };
 
+// Whether the Qt loaded is the one the repeated frame was measured on: 6.4.2, checked at run time
+// since the library may be updated without the program being built again.
+bool QtRepeatsShrunkFrame() { return QLatin1String(qVersion()) == QLatin1String("6.4.2"); }
+
 } // namespace
 
 Version AppVersion() { return {VELMOR08_VERSION_MAJOR, VELMOR08_VERSION_MINOR, VELMOR08_VERSION_PATCH}; }
@@ -173,7 +180,7 @@ void PrepareApplication()
     // The layout is drawn for "MS Sans Serif"; a metric-compatible free face stands in for it.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && QtRepeatsShrunkFrame()) {
         // One for each application, however often it is prepared; it goes with the application.
         static QPointer<RepeatedFrameFilter> filter;
         if (!filter) {
