@@ -2,7 +2,8 @@
 // alone, shown as the game shows its window. With "size" it prints its window size and ends; with
 // "actions" it stays up and reports its resizes and frames as the game does for bench/actions.py
 // (the floor of a window resize: the window painted again whole, at that size, with nothing on
-// it).
+// it). With "idle" it stays up as with "actions" but reports nothing and its status bar's clock is
+// stopped: the floor of a window that wakes for nothing (bench/wakeups.sh).
 #include "barewindow.h"
 #include "firstframe.h"
 
@@ -61,7 +62,8 @@ int main(int argc, char** argv)
     const std::int64_t opened = bench::MonotonicNs();
     bench::MarkStep("app-opened");
     const bool sizeOnly = argc > 1 && std::strcmp(argv[1], "size") == 0;
-    const bool actions = argc > 1 && std::strcmp(argv[1], "actions") == 0;
+    const bool idle = argc > 1 && std::strcmp(argv[1], "idle") == 0;
+    const bool actions = idle || (argc > 1 && std::strcmp(argv[1], "actions") == 0);
     std::int64_t shown = 0;
     if (!sizeOnly && !actions)
         bench::ReportFirstFrame([&] {
@@ -76,7 +78,10 @@ int main(int argc, char** argv)
     bench::MarkStep("main-created");
     if (actions) {
         // Over the whole screen, as the action benchmark places the game's window.
-        app.installEventFilter(new ResizeReporter(*window));
+        if (idle)
+            window->findChild<QTimer*>()->stop();
+        else
+            app.installEventFilter(new ResizeReporter(*window));
         window->setGeometry(window->screen()->geometry());
         window->show();
     } else {

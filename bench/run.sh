@@ -65,3 +65,9 @@ echo "   pixmap, the background filled, the frame put onto the window, and after
 echo "   time for the expose Qt sends itself, which the game leaves out)"
 bash "$here/actions.sh" "$build" 3840x2160 "$runs" "" bare
 bash "$here/actions.sh" "$build" 3840x2160 "$runs" 2 bare
+echo
+echo "== Wake-ups while nothing happens: voluntary context switches of all threads over 60 s, the game"
+echo "   and the bare window side by side under openbox on a private Xvfb (bench/wakeups.sh): idle,"
+echo "   both minimised, and the game during a game (its clock shows each second). Target: a few a"
+echo "   minute idle and minimised, about 60 a minute in a game"
+bash "$here/wakeups.sh" "$build" 60

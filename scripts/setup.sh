@@ -22,7 +22,7 @@ test=(
   desktop-file-utils appstream groff-base dpkg-dev devscripts ninja-build
 )
 check=(lintian devscripts dpkg-dev file fakeroot xvfb xauth xdotool desktop-file-utils appstream groff-base python3)
-bench=(xvfb xauth xdotool x11-utils hyperfine valgrind libxcb1-dev python3)
+bench=(xvfb xauth xdotool x11-utils hyperfine valgrind libxcb1-dev python3 openbox)
 fuzz=(clang libclang-rt-14-dev)
 
 print=false

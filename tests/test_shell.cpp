@@ -4,6 +4,8 @@
 #include "catalogue/tiles.h"
 #include "game/game.h"
 #include "platform/settings.h"
+#include "platform/statusbar.h"
+#include "platform/testing.h"
 #include "platform/units.h"
 #include "shell/frmMain.h"
 #include "shell/lifecycle.h"
@@ -17,6 +19,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -59,6 +62,9 @@ private slots:
     void menus();
     void unavailableItemsCannotBeChosen();
     void statusBarFollowsTheWindowAndNothingElseMoves();
+    void clockTextChangesAt_data();
+    void clockTextChangesAt();
+    void statusBarClockWakesOnlyWhenItsTextChanges();
     void aMenuOpeningPaintsNothingOfTheChart();
     void firstRunLoad();
     void storedPlacement_data();
@@ -261,6 +267,63 @@ void ShellTest::statusBarFollowsTheWindowAndNothingElseMoves()
         QCOMPARE(form->chart->Image1[0]->geometry() == hydrogen, asDesigned);
         QCOMPARE(form->chart->lblFirstName[0]->geometry() == name, asDesigned);
     }
+}
+
+void ShellTest::clockTextChangesAt_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QTime>("now");
+    QTest::addColumn<QDateTime>("next");
+    const QDate day(2026, 3, 29), after = day.addDays(1);
+    const auto at = [](QDate date, QTime time) { return QDateTime(date, time, Qt::UTC); };
+    QTest::newRow("minutes shown: the next minute") << "HH:mm" << QTime(12, 34, 56, 250) << at(day, {12, 35});
+    QTest::newRow("on a minute: the one after") << "h:mm AP" << QTime(12, 35) << at(day, {12, 36});
+    QTest::newRow("seconds shown: the next second") << "HH:mm:ss" << QTime(12, 34, 56, 250) << at(day, {12, 34, 57});
+    QTest::newRow("hours only: the next hour") << "HH 'h'" << QTime(12, 34, 56) << at(day, {13, 0});
+    QTest::newRow("quoted letters are no fields") << "H 'mins' ''" << QTime(12, 34, 56) << at(day, {13, 0});
+    QTest::newRow("the date at midnight") << "HH:mm" << QTime(23, 59, 30) << at(after, {0, 0});
+    QTest::newRow("hours only, the date at midnight") << "HH" << QTime(23, 10) << at(after, {0, 0});
+}
+
+// The clock wakes at the next moment its text can read differently, and not before.
+void ShellTest::clockTextChangesAt()
+{
+    QFETCH(QString, format);
+    QFETCH(QTime, now);
+    QFETCH(QDateTime, next);
+    QCOMPARE(platform::NextClockChange(QDateTime(QDate(2026, 3, 29), now, Qt::UTC), format), next);
+}
+
+// Idle, the status bar's clock wakes when the minute changes and then not for a minute more; it
+// sleeps while the window is minimised and shows the time at once when the window comes back.
+void ShellTest::statusBarClockWakesOnlyWhenItsTextChanges()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // "h:mm AP": minutes
+    auto form = testsupport::LoadedWindow();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    platform::StatusBar& bar = *form->sbStatusBar;
+    auto* clock = bar.findChild<QTimer*>();
+    QVERIFY(clock);
+    // A clock 300 ms before the next minute of some day.
+    const QDateTime start(QDate(2026, 5, 4), QTime(9, 41, 59, 700));
+    const qint64 offset = QDateTime::currentDateTime().msecsTo(start);
+    qint64 shift = 0;
+    platform::testing::SetStatusBarClock(bar, [&] { return QDateTime::currentDateTime().addMSecs(offset + shift); });
+    const auto shown = [](int hour, int minute) { return QLocale().toString(QTime(hour, minute), QLocale::ShortFormat); };
+    QCOMPARE(bar.timeText(), shown(9, 41));
+    QVERIFY2(clock->isActive() && clock->remainingTime() <= 300, qPrintable(QString::number(clock->remainingTime())));
+    QTRY_COMPARE_WITH_TIMEOUT(bar.timeText(), shown(9, 42), 2000);
+    QVERIFY2(clock->remainingTime() > 58'000, qPrintable(QString::number(clock->remainingTime())));
+
+    form->showMinimized();
+    QVERIFY(!clock->isActive());
+    shift = 3 * 60'000;
+    form->showNormal();
+    QCOMPARE(bar.timeText(), shown(9, 45));
+    QVERIFY(clock->isActive() && clock->remainingTime() > 58'000);
+    QLocale::setDefault(before);
 }
 
 void ShellTest::firstRunLoad()

@@ -1,7 +1,8 @@
 #pragma once
 // What tests may set in the platform layer, included by tests and by the files that carry it out:
 // a window's dialogs answered by an object of their own, a random source seeded or handed values,
-// faults for the text-file writes to meet, and the language.
+// faults for the text-file writes to meet, the language, and the status bar's clock.
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,7 @@
 namespace platform {
 class Dialogs;
 class Random;
+class StatusBar;
 } // namespace platform
 
 namespace platform::testing {
@@ -47,5 +49,9 @@ struct WriteFaults {
 // look for translations in before the program's own, for a test that starts the program.
 void UseLanguage(const QString& language, const QStringList& folders);
 void UseTranslationFolder(const QString& folder);
+
+// The status bar reads the date and time from `now` from here on (and shows them at once), in
+// place of the system clock; its timer still waits real time to the next change `now` gives.
+void SetStatusBarClock(StatusBar& bar, std::function<QDateTime()> now);
 
 } // namespace platform::testing
