@@ -71,3 +71,8 @@ echo "   and the bare window side by side under openbox on a private Xvfb (bench
 echo "   both minimised, and the game during a game (its clock shows each second). Target: a few a"
 echo "   minute idle and minimised, about 60 a minute in a game"
 bash "$here/wakeups.sh" "$build" 60
+echo
+echo "== Resident memory at 3840x2160 after rounds of every zoom step, Ctrl+9 and 13 window sizes each"
+echo "   drawn exactly, ending at Ctrl+9, beside the bare window over the same screen (bench/memory.sh)."
+echo "   Target: at most 1.5 times the bare window"
+bash "$here/memory.sh" "$build" 3

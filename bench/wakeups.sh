@@ -7,12 +7,13 @@
 # private home, the zoom at 100 %; in English as spoken in the US, whose short time shows minutes
 # (the C locale's shows seconds, and the status bar then shows each one). Each line:
 #   wakeups <case> seconds=<s> game=<n> bare=<n> per_minute_game=<x> per_minute_bare=<y>
-#   bash bench/wakeups.sh BUILD-DIR [SECONDS]
+#   bash bench/wakeups.sh BUILD-DIR [SECONDS] [GAME-PROGRAM]
 set -euo pipefail
 build=$(cd "${1:?build folder}" && pwd)
 seconds=${2:-60}
+game=${3:-$build/velmor08}
 here=$(cd "$(dirname "$0")" && pwd)
-for program in "$build/velmor08" "$build/bench/bench_bare"; do
+for program in "$game" "$build/bench/bench_bare"; do
   [ -x "$program" ] || { echo "missing $program: build first (make bench)" >&2; exit 1; }
 done
 for tool in xdotool openbox; do
@@ -32,7 +33,7 @@ game=$1 bare=$2 seconds=$3
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 pids=("$wm")
-trap '"'"'kill "${pids[@]}" 2>/dev/null || true'"'"' EXIT
+trap '"'"'kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true'"'"' EXIT
 sleep 1
 
 # The voluntary context switches of every thread of a process, summed.
@@ -80,12 +81,12 @@ for id in "$gamewin" "$barewin"; do
   xprop -id "$id" WM_STATE | grep -q "Iconic" || echo "wakeups: window $id is not minimised" >&2
 done
 measure minimised
-xdotool windowactivate --sync "$barewin"
-xdotool windowactivate --sync "$gamewin"
+xdotool windowactivate --sync "$barewin" 2>/dev/null || xdotool windowmap --sync "$barewin"
+xdotool windowactivate --sync "$gamewin" 2>/dev/null || xdotool windowmap --sync "$gamewin" windowfocus "$gamewin"
 sleep 1
 xdotool key alt+p
 sleep 0.5
 xdotool key c
 sleep 1.5
 measure in-a-game
-' wakeups "$build/velmor08" "$build/bench/bench_bare" "$seconds"
+' wakeups "$game" "$build/bench/bench_bare" "$seconds"

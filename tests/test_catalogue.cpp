@@ -364,9 +364,11 @@ void CatalogueTest::storePaintsItsSetWhenFirstAskedFor()
     QCOMPARE(store.Picture(57).toImage(), PaintTile(57, numbered, ratio, later).toImage());
     QVERIFY(!store.Pending(3) && store.Pending(4));
     QCOMPARE(store.PendingCount(), kElementCount - 1);
-    // Back at the first scale, its set is still kept: the same pictures, not painted again.
+    // Back at the first scale, its set is painted again: only the set of the scale on screen is
+    // kept.
     store.SetScale(scale);
-    QCOMPARE(store.Picture(0).cacheKey(), keys[0]);
+    QVERIFY(store.Picture(0).cacheKey() != keys[0]);
+    QCOMPARE(store.Picture(0).toImage(), PaintTile(0, numbered, ratio, scale).toImage());
     QVERIFY(store.IsTile(store.Picture(0), 0));
     store.SetScale(later);
     // A close and a new open keep the sets too.
@@ -402,7 +404,8 @@ void CatalogueTest::aPreparedSetIsThePaintedSet()
         QCOMPARE(store.Picture(i).toImage(), PaintTile(i, true, ratio, settling).toImage());
         QCOMPARE(store.Picture(i).devicePixelRatio(), ratio);
     }
-    // A few sets are kept, the newest: the first one is painted again when it is asked for.
+    // Sets of scales no longer on screen are let go of: the first one is painted again when it is
+    // asked for.
     for (qreal scale : {0.5, 0.75, 1.5, 1.75, 2.0})
         store.SetScale(scale);
     store.SetScale(1.0);
@@ -433,6 +436,16 @@ void CatalogueTest::preparingAnotherScaleDropsTheSetPreparedBefore()
     QVERIFY(store.IsWhole(1.5) && store.IsWhole(1.0) && !store.IsWhole(1.4));
     store.SetScale(1.5);
     QCOMPARE(store.Picture(108).toImage(), PaintTile(108, true, 1.0, 1.5).toImage());
+    QVERIFY(!store.IsWhole(1.0)); // no longer on screen
+
+    // Drawn at another scale at once (a zoom) while a set was prepared: that set is let go of too.
+    store.Prepare(1.6);
+    while (store.PaintPrepared()) {
+    }
+    store.SetScale(2.0);
+    store.Picture(0);
+    QVERIFY(store.IsWhole(2.0));
+    QVERIFY(!store.IsWhole(1.6) && !store.IsWhole(1.5));
 }
 
 VELMOR08_TEST_MAIN(CatalogueTest)

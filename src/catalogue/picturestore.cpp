@@ -5,13 +5,6 @@
 #include <algorithm>
 
 namespace catalogue {
-namespace {
-
-// The sets kept: the one given out, the one before it (a zoom undone shows it again at once), and
-// the one prepared.
-constexpr std::size_t kKeptSets = 3;
-
-} // namespace
 
 void PictureStore::Open(qreal devicePixelRatio)
 {
@@ -40,8 +33,9 @@ void PictureStore::SetScale(qreal scale)
     if (scale == scale_)
         return;
     scale_ = scale;
-    if (scale == prepared_)
-        prepared_ = 0; // given out now
+    // The set prepared is given out now, or of a scale the chart no longer settles at: either way
+    // none is prepared any more, and the other sets are let go of.
+    prepared_ = 0;
     if (const int kept = Find(scale); kept >= 0) {
         current_ = std::size_t(kept);
     } else {
@@ -53,18 +47,13 @@ void PictureStore::SetScale(qreal scale)
 
 void PictureStore::Trim()
 {
-    // Keep the set given out and the one prepared; of the others drop the oldest.
-    const auto kept = [this](std::size_t i) { return i == current_ || sets_[i].scale == prepared_; };
-    while (sets_.size() > kKeptSets) {
-        std::size_t drop = 0;
-        while (drop < sets_.size() && kept(drop))
-            ++drop;
-        if (drop == sets_.size())
-            return;
-        sets_.erase(sets_.begin() + std::ptrdiff_t(drop));
-        if (drop < current_)
-            --current_;
-    }
+    // Keep the set given out and the one prepared; let go of the others.
+    for (std::size_t i = sets_.size(); i-- > 0;)
+        if (i != current_ && sets_[i].scale != prepared_) {
+            sets_.erase(sets_.begin() + std::ptrdiff_t(i));
+            if (i < current_)
+                --current_;
+        }
 }
 
 void PictureStore::PaintOne(Set& set) const
@@ -84,12 +73,6 @@ void PictureStore::Prepare(qreal scale)
 {
     if (!open_ || current().painted == 0)
         return; // a set not in use is not prepared
-    if (prepared_ != 0 && prepared_ != scale)
-        if (const int before = Find(prepared_); before >= 0) {
-            sets_.erase(sets_.begin() + before);
-            if (std::size_t(before) < current_)
-                --current_;
-        }
     prepared_ = scale;
     if (Find(scale) < 0)
         sets_.push_back(Set{scale, 0, {}});

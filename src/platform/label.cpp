@@ -179,7 +179,7 @@ const Label::Painted& Label::PaintedFor(const QFont& font, QSize size)
     // cost as much per pixel as the text. The copy also leaves the painter behind.
     const QRect inked = InkedRect(picture.toImage());
     painted_.insert(painted_.begin(), {key, text(), size, inked.topLeft(), inked.isEmpty() ? QPixmap() : picture.copy(inked)});
-    if (painted_.size() > 3)
+    if (painted_.size() > 2) // the one shown and the one of the scale the chart settles at
         painted_.pop_back();
     return painted_.front();
 }
@@ -207,6 +207,8 @@ void Label::paintEvent(QPaintEvent* event)
         return;
     }
     const Painted& painted = PaintedFor(font(), size());
+    // Drawn exactly: only the caption shown is kept, not those of scales or texts shown before.
+    painted_.erase(painted_.begin() + 1, painted_.end());
     if (painted.picture.isNull())
         return;
     QPainter painter(this);

@@ -31,8 +31,9 @@ public:
     // fitted to its new place, until a layout with fonts at scale.
     enum class Fonts { AtScale, Kept };
     void applyScale(qreal scale, Fonts fonts = Fonts::AtScale);
-    // Paints the caption ahead as the label would show it at `scale`, where that text is larger
-    // than 64 device pixels, so that drawing the layout at that scale costs a copy.
+    // Paints the caption as the label would show it at `scale`, where that text is larger than 64
+    // device pixels, so that drawing the layout at that scale then costs a copy: the chart does
+    // this for the scale it settles at.
     void paintAhead(qreal scale);
 
 signals:
@@ -60,7 +61,8 @@ private:
         QPoint at;      // where the picture lies in it, in device pixels
         QPixmap picture; // the part of the caption with text on it; null for no text
     };
-    std::vector<Painted> painted_; // the newest first, a few
+    // The one shown; while the chart settles at a new scale, the one painted for it first.
+    std::vector<Painted> painted_;
     QByteArray KeyFor(const QFont& font, QSize size) const;
     const Painted& PaintedFor(const QFont& font, QSize size);
     QFont FontAt(qreal scale) const;
