@@ -140,7 +140,7 @@ bool ShowsVacantRow(const QString& name, const QString& minutes, const QString& 
 
 QSize LayoutSize() { return {platform::UnitsToPixels(kClientWidth), platform::UnitsToPixels(kSurfaceHeight)}; }
 
-Chart::Chart(QWidget* window) : Surface(new platform::Surface(window))
+Chart::Chart(QWidget* window) : Surface(new chart::Surface(window))
 {
     CreateControls();
     Scaler = new Scaling(*this, Surface);

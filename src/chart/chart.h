@@ -8,6 +8,7 @@
 #include "catalogue/elements.h"
 #include "catalogue/families.h"
 #include "catalogue/picturestore.h"
+#include "chart/surface.h"
 #include "platform/carry.h"
 #include "platform/focusmark.h"
 #include "platform/label.h"
@@ -49,7 +50,7 @@ public:
     Chart& operator=(const Chart&) = delete;
 
     // The bare window: the client area beneath all controls.
-    platform::Surface* Surface = nullptr;
+    chart::Surface* Surface = nullptr;
 
     // Board, holder and blank picture.
     std::array<PictureBox*, catalogue::kElementCount> Image1{};

@@ -228,7 +228,7 @@ void Scaling::Resized()
     }
     if (state_ != State::Exact && scale == chart_.Surface->scale())
         return; // laid out at this scale already; what Settling paints still holds
-    chart_.Surface->setScale(scale, platform::Surface::Layout::Quick);
+    chart_.Surface->setScale(scale, Surface::Layout::Quick);
     Enter(State::Quick);
     settle_.start();
 }

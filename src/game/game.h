@@ -9,13 +9,13 @@
 
 namespace chart {
 class Chart;
+enum class Key;
 }
 namespace catalogue {
 class PictureStore;
 }
 namespace platform {
 class Dialogs;
-enum class Key;
 }
 class QWidget;
 
@@ -85,7 +85,7 @@ struct KeyResult {
     int dropOn = -1;
     bool markMoved = false;
 };
-KeyResult KeyOnChart(Chart& chart, platform::Key key);
+KeyResult KeyOnChart(Chart& chart, chart::Key key);
 // The cell next to `cell` in a direction, in the chart's rows and columns, passing over grid places
 // without a cell; up and down go to the same column of the nearest row that has one there, or
 // else to the nearest cell of the next row; the two series rows lie below period 7, each series

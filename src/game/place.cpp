@@ -143,7 +143,7 @@ void CancelCarry(Chart& chart)
     PutBack(chart);
 }
 
-KeyResult KeyOnChart(Chart& c, platform::Key key)
+KeyResult KeyOnChart(Chart& c, chart::Key key)
 {
     const int marked = MarkedCell(c);
     if (marked >= 0 && !CanPickUp(c)) { // the game it was placing for is over
@@ -151,26 +151,26 @@ KeyResult KeyOnChart(Chart& c, platform::Key key)
         return {};
     }
     switch (key) {
-    case platform::Key::Activate:
+    case chart::Key::Activate:
         if (marked >= 0)
             return {.used = true, .dropOn = marked};
         if (!PickUpWithKeys(c))
             return {};
         return {.used = true, .markMoved = true};
-    case platform::Key::Cancel:
+    case chart::Key::Cancel:
         if (marked < 0)
             return {};
         EndKeyboardPlacement(c);
         return {.used = true};
-    case platform::Key::Left:
-    case platform::Key::Right:
-    case platform::Key::Up:
-    case platform::Key::Down:
+    case chart::Key::Left:
+    case chart::Key::Right:
+    case chart::Key::Up:
+    case chart::Key::Down:
         if (marked < 0)
             return {};
-        MoveMark(c, key == platform::Key::Left    ? Direction::Left
-                    : key == platform::Key::Right ? Direction::Right
-                    : key == platform::Key::Up    ? Direction::Up
+        MoveMark(c, key == chart::Key::Left    ? Direction::Left
+                    : key == chart::Key::Right ? Direction::Right
+                    : key == chart::Key::Up    ? Direction::Up
                                                   : Direction::Down);
         return {.used = true, .markMoved = true};
     }

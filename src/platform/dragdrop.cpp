@@ -12,4 +12,32 @@ void CancelDrag() { QDrag::cancel(); }
 
 void TakeDragEnter(QDragEnterEvent* event) { event->acceptProposedAction(); }
 
+bool EnterWithTile(QDragEnterEvent* event)
+{
+    if (!CarriesTile(event->mimeData())) {
+        event->ignore();
+        return false;
+    }
+    event->acceptProposedAction();
+    return true;
+}
+
+void MoveWithTile(QDragMoveEvent* event, bool takesDrop)
+{
+    if (takesDrop)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+bool DropTile(QDropEvent* event, bool takesDrop)
+{
+    if (!takesDrop || !CarriesTile(event->mimeData())) {
+        event->ignore();
+        return false;
+    }
+    event->acceptProposedAction();
+    return true;
+}
+
 } // namespace platform

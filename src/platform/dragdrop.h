@@ -23,4 +23,10 @@ void CancelDrag();
 // Accept the start of a drag over a widget so that its parents see nothing of it.
 void TakeDragEnter(QDragEnterEvent* event);
 
+// The drag reactions of a place a tile may be dropped on (a cell, the bare surface): only the
+// holder's tile is taken; where `takesDrop` is false the drag passes over and the drop is refused.
+bool EnterWithTile(QDragEnterEvent* event);
+void MoveWithTile(QDragMoveEvent* event, bool takesDrop);
+bool DropTile(QDropEvent* event, bool takesDrop);
+
 } // namespace platform

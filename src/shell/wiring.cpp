@@ -50,11 +50,11 @@ void WireWindow(frmMain* f, Chart* p)
 {
     QObject::connect(f, &frmMain::closing, f, [f] { UnloadOnce(*f); });
     QObject::connect(f, &frmMain::gameCompleted, f, [f] { FinishGame(*f); }, Qt::QueuedConnection);
-    QObject::connect(p->Surface, &platform::Surface::resized, f, [p] { chart::FitToResizedSurface(*p); });
+    QObject::connect(p->Surface, &chart::Surface::resized, f, [p] { chart::FitToResizedSurface(*p); });
     QObject::connect(f->mnuFileExit, &QAction::triggered, f, [f] { f->close(); });
-    QObject::connect(p->Surface, &platform::Surface::mouseMoved, f, [p] { explore::EmptyPanel(*p); });
-    QObject::connect(p->Surface, &platform::Surface::dragPassed, f, [p] { game::DragOverBareWindow(*p); });
-    QObject::connect(p->Surface, &platform::Surface::dropped, f, [p] { game::DropOnBareWindow(*p); });
+    QObject::connect(p->Surface, &chart::Surface::mouseMoved, f, [p] { explore::EmptyPanel(*p); });
+    QObject::connect(p->Surface, &chart::Surface::dragPassed, f, [p] { game::DragOverBareWindow(*p); });
+    QObject::connect(p->Surface, &chart::Surface::dropped, f, [p] { game::DropOnBareWindow(*p); });
 }
 
 // Placing: pointing and dragging over a cell show the element, a drop is handled inside the drop
@@ -78,7 +78,7 @@ void WirePlacing(frmMain* f, Chart* p)
             DropTileOn(*f, cell);
     });
     QObject::connect(p->Carry, &platform::PointerCarry::cancelled, f, [p] { game::CancelCarry(*p); });
-    p->Surface->onKey = [f, p](platform::Key key) {
+    p->Surface->onKey = [f, p](chart::Key key) {
         const game::KeyResult result = game::KeyOnChart(*p, key);
         if (result.dropOn >= 0)
             DropTileOn(*f, result.dropOn);
