@@ -254,7 +254,7 @@ bool Scaling::PaintStep()
     const qreal scale = chart_.Surface->scale();
     const QList<platform::Label*> labels = chart_.Surface->findChildren<platform::Label*>(Qt::FindDirectChildrenOnly);
     if (nextLabel_ < labels.size()) {
-        labels[nextLabel_++]->paintAhead(scale);
+        labels[nextLabel_++]->prepareCaption(scale);
         return true;
     }
     Apply(scale);

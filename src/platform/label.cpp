@@ -239,7 +239,7 @@ bool Label::KeepsPictureAt(const QFont& font) const
     return !text().isEmpty() && frameWidth() == 0 && margin() == 0 && WorthAPicture(font, devicePixelRatioF());
 }
 
-void Label::paintAhead(qreal scale)
+void Label::prepareCaption(qreal scale)
 {
     const QFont scaled = FontAt(scale);
     if (isHidden() || !KeepsPictureAt(scaled))

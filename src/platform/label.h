@@ -34,7 +34,7 @@ public:
     // Paints the caption as the label would show it at `scale`, where that text is larger than 64
     // device pixels, so that drawing the layout at that scale then costs a copy: the chart does
     // this for the scale it settles at.
-    void paintAhead(qreal scale);
+    void prepareCaption(qreal scale);
 
 signals:
     void clicked();
