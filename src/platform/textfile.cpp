@@ -113,18 +113,6 @@ QByteArray CrLfText(const QList<QByteArray>& lines)
 bool ReplaceWithLines(const QString& path, const QList<QByteArray>& lines, const QString& keepOldAs, int* error,
                       const testing::WriteFaults* faults)
 {
-    return ReplaceWithBytes(path, CrLfText(lines), FileUse::Record, keepOldAs, error, faults);
-}
-
-bool ReplaceWithBytes(const QString& path, const QByteArray& data, FileUse use, const QString& keepOldAs, int* error,
-                      const testing::WriteFaults* faults)
-{
-    return ReplaceWithPieces(path, {QByteArrayView(data)}, use, keepOldAs, error, faults);
-}
-
-bool ReplaceWithPieces(const QString& path, const QList<QByteArrayView>& pieces, FileUse use, const QString& keepOldAs,
-                       int* error, const testing::WriteFaults* faults)
-{
     const auto fail = [error](int number) {
         if (error)
             *error = number != 0 ? number : EIO;
@@ -139,21 +127,21 @@ bool ReplaceWithPieces(const QString& path, const QList<QByteArrayView>& pieces,
         ? faults->error
         : 0;
     // Written straight to the descriptor, so that the cause of a failure (a full disk) is known.
-    for (const QByteArrayView data : pieces)
-        for (qsizetype done = 0; done < data.size();) {
-            const ssize_t wrote = failWith != 0 ? (errno = failWith, -1)
-                                           : ::write(temp.handle(), data.data() + done, size_t(data.size() - done));
-            if (wrote < 0 && errno == EINTR)
-                continue;
-            if (wrote <= 0)
-                return fail(errno);
-            done += wrote;
-        }
-    if (use == FileUse::Record && ::fsync(temp.handle()) != 0)
+    const QByteArray data = CrLfText(lines);
+    for (qsizetype done = 0; done < data.size();) {
+        const ssize_t wrote = failWith != 0 ? (errno = failWith, -1)
+                                       : ::write(temp.handle(), data.data() + done, size_t(data.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return fail(errno);
+        done += wrote;
+    }
+    if (::fsync(temp.handle()) != 0)
         return fail(errno);
     // Records keep the usual read rights for everyone and write rights for the owner and group,
     // except in a folder that is its owner's alone: what it holds stays the owner's alone too.
-    const bool ownersOnly = use == FileUse::Cache || IsPrivateFolder(QFileInfo(path).path());
+    const bool ownersOnly = IsPrivateFolder(QFileInfo(path).path());
     temp.setPermissions(ownersOnly ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                    : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                          | QFileDevice::WriteGroup | QFileDevice::ReadOther);

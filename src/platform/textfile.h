@@ -2,7 +2,6 @@
 // Sequential text files: read a bounded number of lines, or replace a file whole with lines ended
 // by CR LF. Bytes only: what the bytes mean is the caller's business.
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -45,27 +44,15 @@ bool IsPrivateFolder(const QString& folder);
 // The bytes ReplaceWithLines writes: every line followed by CR LF.
 QByteArray CrLfText(const QList<QByteArray>& lines);
 
-// Replaces the file with the lines, each followed by CR LF: written to a new file in the same folder
-// and renamed over the old name, so a failed write leaves the old file whole and a symbolic link at
+// Replaces the file with the lines, each followed by CR LF: written to a new file in the same folder,
+// on the disk before it takes the name, and renamed over the old name, so a failed write leaves the old file whole and a symbolic link at
 // the name is replaced rather than written through. With keepOldAs given, the file that stood at the
 // path is first renamed to that name (replacing whatever had it), so its bytes survive untouched.
 // Returns false when nothing was replaced; `error` (when given) then gets the errno of the step that
 // failed (ENOSPC for a full disk, EACCES or EROFS for a folder that cannot be written). A test may
-// hand in faults for the write to meet (platform/testing.h).
+// hand in faults for the write to meet (platform/testing.h). The file is readable by everyone and
+// writable by its group, or its owner's alone in a private folder (IsPrivateFolder).
 bool ReplaceWithLines(const QString& path, const QList<QByteArray>& lines, const QString& keepOldAs = QString(),
                       int* error = nullptr, const testing::WriteFaults* faults = nullptr);
-
-// What a replaced file is. A record is on the disk before it takes the name, and readable to
-// everyone, writable to its group (the owner's alone in a private folder). A cache file, which the program can always make again, is
-// renamed into place without waiting for the disk, and is the owner's only.
-enum class FileUse { Record, Cache };
-
-// The same with the bytes as they are; or with pieces of bytes written one after the other, so
-// that a large file need not be put together in memory first.
-bool ReplaceWithBytes(const QString& path, const QByteArray& data, FileUse use, const QString& keepOldAs = QString(),
-                      int* error = nullptr, const testing::WriteFaults* faults = nullptr);
-bool ReplaceWithPieces(const QString& path, const QList<QByteArrayView>& pieces, FileUse use,
-                       const QString& keepOldAs = QString(), int* error = nullptr,
-                       const testing::WriteFaults* faults = nullptr);
 
 } // namespace platform
