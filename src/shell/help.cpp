@@ -36,6 +36,10 @@ QList<Section> Sections(const scores::Places& places)
          frmHelp::tr("Space or Enter picks up the tile and marks a cell of the chart. The arrow keys move the "
                      "mark, and Space or Enter puts the tile on the marked cell. Escape puts the tile back in the "
                      "holder.")},
+        {frmHelp::tr("Looking up elements"),
+         frmHelp::tr("Outside a game the arrow keys move the mark over every cell of the chart, and the "
+                     "panel shows the marked element as pointing at it does. Escape or a click takes the mark "
+                     "away.")},
         {frmHelp::tr("Zoom"),
          frmHelp::tr("Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the chart larger and smaller. "
                      "Ctrl+0 shows it at its own size, and Ctrl+9 fits it to the window, as for a projector.")},
