@@ -39,12 +39,12 @@ configure_file(${CMAKE_SOURCE_DIR}/data/velmor08.desktop.in
                ${VELMOR08_DATA_OUT}/${VELMOR08_APP_ID}.desktop @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/data/velmor08.metainfo.xml.in
                ${VELMOR08_DATA_OUT}/${VELMOR08_APP_ID}.metainfo.xml @ONLY)
-configure_file(${CMAKE_SOURCE_DIR}/data/velmor08.6.in ${VELMOR08_DATA_OUT}/velmor08.6 @ONLY)
-add_custom_command(
-  OUTPUT ${VELMOR08_DATA_OUT}/velmor08.6.gz
-  COMMAND gzip -9nf -k ${VELMOR08_DATA_OUT}/velmor08.6
-  DEPENDS ${VELMOR08_DATA_OUT}/velmor08.6
-  VERBATIM)
+# The man page names installed files by their paths, which only the install knows (make install
+# puts them below /usr/local, the package below /usr, a test below a folder of its own): those two
+# values stay placeholders here and are filled in as the page is installed.
+set(VELMOR08_MAN_DOCDIR "@VELMOR08_MAN_DOCDIR@")
+set(VELMOR08_MAN_WRITER "@VELMOR08_MAN_WRITER@")
+configure_file(${CMAKE_SOURCE_DIR}/data/velmor08.6.in ${VELMOR08_DATA_OUT}/velmor08.6.in @ONLY)
 
 # The changelog, in Debian's format, its newest entry the project's version.
 configure_file(${CMAKE_SOURCE_DIR}/data/debian/changelog ${VELMOR08_DATA_OUT}/changelog COPYONLY)
@@ -69,7 +69,7 @@ add_custom_command(
   VERBATIM)
 
 add_custom_target(velmor08_desktop_files ALL
-                  DEPENDS ${VELMOR08_ICON_FILES} ${VELMOR08_DATA_OUT}/velmor08.6.gz ${VELMOR08_DATA_OUT}/changelog.gz
+                  DEPENDS ${VELMOR08_ICON_FILES} ${VELMOR08_DATA_OUT}/changelog.gz
                           ${VELMOR08_DATA_OUT}/README.md.gz)
 
 install(TARGETS velmor08 RUNTIME DESTINATION ${VELMOR08_INSTALL_GAMESDIR})
@@ -84,7 +84,14 @@ install(CODE "
 install(FILES ${VELMOR08_DATA_OUT}/${VELMOR08_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${VELMOR08_DATA_OUT}/${VELMOR08_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${VELMOR08_ICON_OUT}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-install(FILES ${VELMOR08_DATA_OUT}/velmor08.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(CODE "
+  set(VELMOR08_MAN_DOCDIR \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR}\")
+  set(VELMOR08_MAN_WRITER \"\${CMAKE_INSTALL_PREFIX}/${VELMOR08_INSTALL_WRITERDIR}/${VELMOR08_WRITER_NAME}\")
+  set(page \"${VELMOR08_DATA_OUT}/man6/velmor08.6\")
+  configure_file(\"${VELMOR08_DATA_OUT}/velmor08.6.in\" \"\${page}\" @ONLY)
+  execute_process(COMMAND gzip -9nf \"\${page}\" COMMAND_ERROR_IS_FATAL ANY)
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man6\" TYPE FILE FILES \"\${page}.gz\")
+")
 install(FILES ${VELMOR08_QM_FILES} DESTINATION ${VELMOR08_TRANSLATIONS_INSTALL_DIR})
 install(FILES ${CMAKE_SOURCE_DIR}/data/debian/copyright ${VELMOR08_DATA_OUT}/changelog.gz
               ${VELMOR08_DATA_OUT}/README.md.gz

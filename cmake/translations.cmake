@@ -24,7 +24,8 @@ file(RELATIVE_PATH VELMOR08_TRANSLATIONS_FROM_BIN ${CMAKE_INSTALL_PREFIX}/${VELM
 target_compile_definitions(velmor08_platform PRIVATE VELMOR08_INSTALLED_TRANSLATIONS="${VELMOR08_TRANSLATIONS_FROM_BIN}")
 
 # The desktop entry's and the metainfo's texts in each language, for data/*.in: lines of
-# "Key=text" (Name, GenericName, Comment, Summary, and one Description line per paragraph).
+# "Key=text" (Name, GenericName, Comment, Keywords (a list, each word followed by ";"), Summary,
+# and one Description line per paragraph).
 function(velmor08_xml_escape out text)
   string(REPLACE "&" "&amp;" text "${text}")
   string(REPLACE "<" "&lt;" text "${text}")
@@ -35,6 +36,7 @@ endfunction()
 file(GLOB VELMOR08_DESKTOP_TEXTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/translations/velmor08_*.desktop.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VELMOR08_DESKTOP_TEXTS})
 set(VELMOR08_DESKTOP_L10N "")
+set(VELMOR08_DESKTOP_KEYWORDS_L10N "")
 set(VELMOR08_METAINFO_NAME_L10N "")
 set(VELMOR08_METAINFO_SUMMARY_L10N "")
 set(VELMOR08_METAINFO_DESCRIPTION_L10N "")
@@ -51,6 +53,8 @@ foreach(texts ${VELMOR08_DESKTOP_TEXTS})
     velmor08_xml_escape(xml "${text}")
     if(key MATCHES "^(Name|GenericName|Comment)$")
       string(APPEND VELMOR08_DESKTOP_L10N "\n${key}[${language}]=${text}")
+    elseif(key STREQUAL "Keywords")
+      string(APPEND VELMOR08_DESKTOP_KEYWORDS_L10N "\n${key}[${language}]=${text}")
     endif()
     if(key STREQUAL "Name")
       string(APPEND VELMOR08_METAINFO_NAME_L10N "\n  <name xml:lang=\"${language}\">${xml}</name>")

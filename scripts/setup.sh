@@ -17,7 +17,7 @@ run=(
   qt6-qpa-plugins qt6-wayland qt6-translations-l10n fonts-liberation2 fonts-dejavu-core
 )
 test=(
-  xvfb xauth xdotool x11-utils imagemagick weston openbox libsm-dev bindfs fuse3
+  xvfb xauth xdotool x11-utils imagemagick weston openbox wmctrl libsm-dev bindfs fuse3
   dbus-daemon dbus-bin at-spi2-core python3-pyatspi
   desktop-file-utils appstream groff-base dpkg-dev devscripts ninja-build
 )

@@ -13,6 +13,7 @@
 #include "shell/frmMain.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFile>
 #include <cmath>
 #include <set>
@@ -60,6 +61,8 @@ private slots:
     void markStandsOutFromEveryFillAndTheWindow();
     void keyboardPlacementEndsWithTheGame_data();
     void keyboardPlacementEndsWithTheGame();
+    void browsingOutsideAGame_data();
+    void browsingOutsideAGame();
     void accessibleNames();
     void scoreRowsReadAsTheyRank_data();
     void scoreRowsReadAsTheyRank();
@@ -195,9 +198,87 @@ void AccessTest::keyboardPlacementEndsWithTheGame()
     }
     QCOMPARE(game::MarkedCell(*form->chart), -1);
     QVERIFY(form->chart->shpMark->isHidden());
-    // The keys do nothing more until a tile is picked up again (and none can be after the end).
+    // During a game the arrows do nothing until a tile is picked up again; where none can be (no
+    // game, or a finished one) they browse the chart from hydrogen.
+    const bool tileOffered = end == QLatin1String("start") || end == QLatin1String("escape");
     QTest::keyClick(form->chart->Surface, Qt::Key_Down);
-    QCOMPARE(game::MarkedCell(*form->chart), -1);
+    QCOMPARE(game::MarkedCell(*form->chart), tileOffered ? -1 : Cell("H"));
+    QCOMPARE(game::Browsing(*form->chart), !tileOffered);
+}
+
+void AccessTest::browsingOutsideAGame_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("a click on a cell") << "cell";
+    QTest::newRow("a click on a label") << "label";
+    QTest::newRow("a click on bare window") << "bare";
+    QTest::newRow("a game's start") << "start";
+}
+
+// Outside a game the arrow keys move the mark over every cell, empty or not: the panel shows each
+// marked element and the marked cell holds the keyboard focus, so that a screen reader reads it;
+// Space and Enter do nothing, a View entry keeps the mark; Escape, a click anywhere in the window
+// or a game's start takes it away, and in the game the keys place as before.
+void AccessTest::browsingOutsideAGame()
+{
+    QFETCH(QString, end);
+    frmMain& f = *form;
+    chart::Chart& c = *f.chart;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    explore::RevealGroup(c, catalogue::Group::Metals); // tiles on the metals' cells, the others empty
+    const auto press = [](Qt::Key key) {
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, key);
+    };
+    const std::pair<Qt::Key, const char*> walk[] = {{Qt::Key_Down, "H"},  {Qt::Key_Down, "Li"},  {Qt::Key_Right, "Be"},
+                                                    {Qt::Key_Right, "B"}, {Qt::Key_Down, "Al"},  {Qt::Key_Right, "Si"},
+                                                    {Qt::Key_Up, "C"},    {Qt::Key_Left, "B"},   {Qt::Key_Left, "Be"}};
+    std::set<bool> empty;
+    for (const auto& [key, symbol] : walk) {
+        press(key);
+        const int cell = Cell(symbol);
+        QCOMPARE(game::MarkedCell(c), cell);
+        QVERIFY(game::Browsing(c));
+        QCOMPARE(c.lblName->caption(), catalogue::ElementName(cell));
+        QCOMPARE(c.lblNumber->caption(), QString::number(cell + 1));
+        QCOMPARE(QApplication::focusWidget(), c.Image1[cell]);
+        QCOMPARE(AccessibleName(c.Image1[cell]), explore::CellName(c, cell));
+        empty.insert(c.Image1[cell]->picture().isNull());
+    }
+    QCOMPARE(empty.size(), size_t(2)); // both kinds of cell were marked
+    QVERIFY(c.shpMark->isVisible());
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        press(key);
+        QCOMPARE(game::MarkedCell(c), Cell("Be"));
+        QCOMPARE(game::ActiveMode(c), game::kNoMode);
+    }
+    explore::RevealAll(c);
+    QCOMPARE(game::MarkedCell(c), Cell("Be"));
+
+    if (end == QLatin1String("escape"))
+        press(Qt::Key_Escape);
+    else if (end == QLatin1String("cell"))
+        QTest::mouseClick(c.Image1[Cell("Fe")], Qt::LeftButton);
+    else if (end == QLatin1String("label"))
+        QTest::mouseClick(c.lblElementHeading, Qt::LeftButton);
+    else if (end == QLatin1String("bare"))
+        QTest::mouseClick(c.Surface, Qt::LeftButton, {}, QPoint(c.Surface->width() - 2, c.Surface->height() - 2));
+    else
+        game::StartGame(c, GameMode::Common);
+    QCOMPARE(game::MarkedCell(c), -1);
+    QVERIFY(c.shpMark->isHidden());
+    QCOMPARE(QApplication::focusWidget(), c.Surface);
+    QCOMPARE(c.lblName->caption(), QStringLiteral("Beryllium")); // the panel keeps what it showed
+    if (end != QLatin1String("start"))
+        return;
+    press(Qt::Key_Down); // the game's keys: nothing until the tile is picked up
+    QCOMPARE(game::MarkedCell(c), -1);
+    press(Qt::Key_Space);
+    QCOMPARE(game::MarkedCell(c), Cell("H"));
+    QVERIFY(!game::Browsing(c));
 }
 
 void AccessTest::accessibleNames()

@@ -345,6 +345,31 @@ private slots:
         QCOMPARE(DesktopEntry(DesktopPath()).value(key), value == QStringLiteral("@appid") ? appId_ : value);
     }
 
+    // Each language the game ships has its own name, comment and search words in the entry: the
+    // translation's Keywords list, ending in ";" as the format asks, and not the English one.
+    void desktopEntryTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        const QStringList texts = QDir(kSourceDir + QStringLiteral("/translations")).entryList({QStringLiteral("velmor08_*.desktop.txt")});
+        QVERIFY(!texts.isEmpty());
+        for (const QString& file : texts) {
+            const QString language = file.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
+            QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+    void desktopEntryTranslated()
+    {
+        QFETCH(QString, language);
+        const QMap<QString, QString> entry = DesktopEntry(DesktopPath());
+        for (const char* key : {"Name", "GenericName", "Comment"}) {
+            const QString localised = QStringLiteral("%1[%2]").arg(QLatin1String(key), language);
+            QVERIFY2(!entry.value(localised).isEmpty(), qPrintable(localised));
+        }
+        const QString keywords = entry.value(QStringLiteral("Keywords[%1]").arg(language));
+        QVERIFY2(keywords.endsWith(QLatin1Char(';')) && keywords.count(QLatin1Char(';')) >= 3, qPrintable(keywords));
+        QVERIFY(keywords != entry.value(QStringLiteral("Keywords")));
+    }
+
     // The program gives its windows the desktop file name the entry is installed under.
     void desktopFileNameIsTheInstalledEntry()
     {
@@ -421,6 +446,31 @@ private slots:
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(!run.output.contains(QStringLiteral("warning")), qPrintable(run.output));
         QVERIFY2(run.output.contains(QRegularExpression(QStringLiteral("NAME\\s+velmor08\\s+- "))), qPrintable(run.output));
+    }
+
+    // The files the man page names in the install are where this install put them, below its own
+    // prefix (not /usr when it went elsewhere), and every one of them is there; it names no folder
+    // the program does not use.
+    void manPageNamesTheInstalledFiles()
+    {
+        const Run page = RunTool(QStringLiteral("zcat"), {Installed(QStringLiteral("share/man/man6/velmor08.6.gz"))});
+        QCOMPARE(page.exitCode, 0);
+        const QString prefix = QDir(prefix_.path()).canonicalPath();
+        const QRegularExpression path(QStringLiteral("(/[^\\s]+)"));
+        QStringList named;
+        for (auto match = path.globalMatch(page.output); match.hasNext();) {
+            const QString found = match.next().captured(1);
+            if (found.startsWith(prefix_.path() + QLatin1Char('/')) || found.startsWith(prefix + QLatin1Char('/')))
+                named << found;
+        }
+        QCOMPARE(named.size(), 2);
+        QVERIFY2(named.contains(Installed(QStringLiteral("share/doc/velmor08/README.md.gz"))), qPrintable(named.join(' ')));
+        QVERIFY2(named.contains(Installed(QStringLiteral("lib/games/velmor08/velmor08-score-writer"))), qPrintable(named.join(' ')));
+        for (const QString& file : named)
+            QVERIFY2(QFile::exists(file), qPrintable(file));
+        QVERIFY2(!page.output.contains(QStringLiteral("/usr/share")), qPrintable(page.output));
+        QVERIFY2(!page.output.contains(QStringLiteral("cache"), Qt::CaseInsensitive), qPrintable(page.output));
+        QVERIFY2(!page.output.contains(QLatin1Char('@')), "a placeholder left unfilled");
     }
 };
 

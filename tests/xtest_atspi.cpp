@@ -1,7 +1,8 @@
 // What a screen reader reads of the window, read back over the AT-SPI accessibility bus by a real
 // accessibility client (tests/atspi_tree.py, with pyatspi) while the window runs on a private Xvfb.
 // The test runs itself under dbus-run-session, so that it has a session bus of its own, on which
-// the accessibility bus and its registry start on demand and end with it.
+// the accessibility bus and its registry start on demand and end with it. The tree is read while
+// the keyboard browses the chart outside a game, and during a game while a tile is placed by keys.
 #include "xtestsupport.h"
 
 #include "catalogue/elements.h"
@@ -55,6 +56,7 @@ class AtspiTest : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void browsingReadOverTheBus();
     void namesReadOverTheBus();
 
 private:
@@ -107,6 +109,41 @@ void AtspiTest::Expect(const std::vector<Node>& tree, const QString& role, const
     QVERIFY2(node, qPrintable(QStringLiteral("nothing on the bus is named \"%1\"").arg(name)));
     QCOMPARE(node->role, role);
     QCOMPARE(node->focused, focused);
+}
+
+// Outside a game the arrow keys browse, and the reader follows the mark: the marked cell is the
+// focused one and the panel reads its element; once Escape has taken the mark away no cell is.
+void AtspiTest::browsingReadOverTheBus()
+{
+    frmMain& f = *form_;
+    const int iron = 25;
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f, kWait));
+    Script script(log_, {Input(QStringList{"key", "Down"} + ArrowKeys(0, iron), [&f, iron] { return game::MarkedCell(*f.chart) == iron; },
+                               "the arrow keys take the mark to iron")});
+    QTRY_VERIFY_WITH_TIMEOUT(script.finished(), 2 * kWait);
+    QVERIFY2(script.failure().isEmpty(), qPrintable(script.failure()));
+
+    std::vector<Node> tree;
+    ReadTree(tree);
+    if (QTest::currentTestFailed())
+        return;
+    const QString cell = QStringLiteral("table cell");
+    Expect(tree, cell, Words(iron), true);
+    Expect(tree, cell, Words(0), false);
+    Expect(tree, QStringLiteral("label"), QStringLiteral("Element: Iron"));
+    if (QTest::currentTestFailed())
+        return;
+
+    Script escape(log_, {Input({"key", "Escape"}, [&f] { return game::MarkedCell(*f.chart) < 0; }, "Escape takes the mark away")});
+    QTRY_VERIFY_WITH_TIMEOUT(escape.finished(), 2 * kWait);
+    QVERIFY2(escape.failure().isEmpty(), qPrintable(escape.failure()));
+    ReadTree(tree);
+    if (QTest::currentTestFailed())
+        return;
+    for (const Node& node : tree)
+        QVERIFY2(!(node.role == cell && node.focused), qPrintable(node.name));
+    Expect(tree, cell, Words(iron), false);
 }
 
 void AtspiTest::namesReadOverTheBus()

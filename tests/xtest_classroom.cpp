@@ -1,8 +1,9 @@
 // The game as a classroom meets it, on a real X server (a private Xvfb) with real input from
 // xdotool: F1 opens the help beside a running game, whose clock goes on, and Escape closes it.
-// Under a window manager (openbox, started by the test), the stored size is the window's outer
-// size: a window restored from it has that frame, and a real close through the window manager
-// stores the frame's size. Two games open on one score folder: a record entered in the other
+// Under a window manager (openbox, started by the test), the stored placement is the window's
+// frame: over several starts, with the window manager un-maximising, moving and resizing the
+// window and closing it, it comes back at the stored place with the stored size, and stores them
+// unchanged. Two games open on one score folder: a record entered in the other
 // game (a child copy of this executable) shows in this one's column within about a second, also
 // while this one's name box is open; a vacant or missing file changes nothing on screen.
 #include "platform/testing.h"
@@ -27,9 +28,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 
+#include <climits>
 #include <cstdio>
 
 using namespace xtestsupport;
@@ -52,19 +55,60 @@ public:
         if (!process_.waitForFinished(kWait))
             process_.kill();
     }
-    // Running and managing the screen: it has named itself on the root window.
+    // Running and managing the screen: it has named its check window on the root window, and that
+    // window exists and bears its name (one that ended before leaves the root's property behind).
     bool ready()
     {
         if (process_.state() != QProcess::Running)
             return false;
-        QProcess xprop;
-        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-        return xprop.waitForFinished(kWait) && xprop.readAll().contains("window id");
+        QProcess root;
+        root.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        if (!root.waitForFinished(kWait))
+            return false;
+        const QString id = QString::fromLatin1(root.readAll()).section(QStringLiteral("window id # "), 1).trimmed();
+        if (id.isEmpty())
+            return false;
+        QProcess check;
+        check.start(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_WM_NAME")});
+        return check.waitForFinished(kWait) && check.exitCode() == 0 && check.readAll().contains(" = ");
     }
 
 private:
     QProcess process_;
 };
+
+// Runs wmctrl, which asks the window manager (not the window) for a change.
+bool Wmctrl(const QStringList& arguments) { return QProcess::execute(QStringLiteral("wmctrl"), arguments) == 0; }
+
+QString Output(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(kWait) ? QString::fromLatin1(process.readAllStandardOutput()) : QString();
+}
+
+// The frame of a window as the X server has it, in logical pixels: the window's place on the root
+// window and its size, widened by the frame extents the window manager put on it.
+QRect ServerFrame(WId id)
+{
+    const QString info = Output(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(id)});
+    const auto value = [&info](const char* label) {
+        const QRegularExpressionMatch match = QRegularExpression(QLatin1String(label) + QStringLiteral(":\\s*(-?\\d+)")).match(info);
+        return match.hasMatch() ? match.captured(1).toInt() : INT_MIN;
+    };
+    const QRegularExpressionMatch extents = QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"))
+                                                .match(Output(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(id),
+                                                                                        QStringLiteral("_NET_FRAME_EXTENTS")}));
+    if (!extents.hasMatch() || value("Width") == INT_MIN)
+        return {};
+    const int left = extents.captured(1).toInt(), right = extents.captured(2).toInt();
+    const int top = extents.captured(3).toInt(), bottom = extents.captured(4).toInt();
+    const QRect native(value("Absolute upper-left X") - left, value("Absolute upper-left Y") - top,
+                       value("Width") + left + right, value("Height") + top + bottom);
+    return QRect((QPointF(native.topLeft()) / Ratio()).toPoint(), (QSizeF(native.size()) / Ratio()).toSize());
+}
+
+enum PlacementWay { UnMaximise, MoveAndResize, CloseMaximised };
 
 constexpr GameMode kCommonMode = GameMode::Common;
 // A child copy of this executable plays the role named by this variable instead of running the tests.
@@ -145,7 +189,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void helpOnF1LeavesTheClockRunning();
-    void storedSizeIsTheOuterSize();
+    void placementRoundTripsUnderAWindowManager_data();
+    void placementRoundTripsUnderAWindowManager();
     void recordOfAnotherGameShows();
     void longNamePaintedElided();
 
@@ -209,44 +254,82 @@ void ClassroomTest::helpOnF1LeavesTheClockRunning()
     help->close();
 }
 
-void ClassroomTest::storedSizeIsTheOuterSize()
+// Under a window manager the four placement values come back exactly, start after start: the
+// window opens maximised, is un-maximised by the window manager (not by the program), and then
+// has the stored frame, at the stored place and of the stored size, as the X server shows it; it
+// is moved and resized by the window manager, or left maximised, and closed by it (its close
+// command, or Alt+F4); and the next start finds what that close stored.
+void ClassroomTest::placementRoundTripsUnderAWindowManager_data()
 {
+    QTest::addColumn<int>("way");
+    QTest::newRow("un-maximised, then closed") << int(UnMaximise);
+    QTest::newRow("un-maximised, moved and resized, then closed") << int(MoveAndResize);
+    QTest::newRow("closed maximised, un-maximised the next time") << int(CloseMaximised);
+}
+
+void ClassroomTest::placementRoundTripsUnderAWindowManager()
+{
+    QFETCH(int, way);
     CloseMainWindow(form_, log_);
-    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty(),
-             "openbox is needed: a window manager that frames the window");
+    for (const char* tool : {"openbox", "wmctrl", "xwininfo", "xprop"})
+        QVERIFY2(!QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty(), tool);
     WindowManager manager;
     QTRY_VERIFY_WITH_TIMEOUT(manager.ready(), kWait);
-    const QRect stored(40, 30, 700, 500); // logical pixels, stored as units
-    StartMainWindow(form_, log_, stored);
-    QVERIFY(!QTest::currentTestFailed());
-    frmMain& f = *form_;
-    // Opened maximised by the window manager, then back to the stored bounds: the frame has the
-    // stored size, and the window's own size is that less the frame.
-    QTRY_VERIFY_WITH_TIMEOUT(f.isMaximized(), kWait);
-    f.showNormal();
-    QTRY_COMPARE_WITH_TIMEOUT(f.frameGeometry().size(), stored.size(), kWait);
-    QVERIFY2(f.size() != stored.size() && f.width() <= stored.width() && f.height() <= stored.height(),
-             qPrintable(QStringLiteral("%1x%2 in a frame of %3x%4").arg(f.width()).arg(f.height())
-                            .arg(f.frameGeometry().width()).arg(f.frameGeometry().height())));
+    QRect stored(40, 30, 700, 500); // logical pixels, stored as units
+    StorePlacement(stored);
 
-    // Resized through the window manager, then closed by it (Alt+F4): the frame's size is stored.
-    QVERIFY(Xdo({"windowsize", QString::number(f.winId()), QString::number(qRound(640 * Ratio())),
-                 QString::number(qRound(460 * Ratio()))})); // in the screen's own pixels
-    QTRY_COMPARE_WITH_TIMEOUT(f.size(), QSize(640, 460), kWait);
-    const QSize outer = f.frameGeometry().size();
-    QVERIFY(outer != f.size());
-    PlaySteps(log_, {
-        {[&f] {
-             f.activateWindow();
-             return true;
-         },
-         [&f] { return HasKeyboard(&f); }, "the game window takes the keyboard"},
-        Input({"key", "alt+F4"}, [&f] { return !f.isVisible(); }, "Alt+F4 closes the window through the window manager"),
-    });
-    QVERIFY(!QTest::currentTestFailed());
-    QCOMPARE(StoredUnits("MainWidth"), outer.width() * 15);
-    QCOMPARE(StoredUnits("MainHeight"), outer.height() * 15);
-    form_.reset();
+    constexpr int kStarts = 4;
+    for (int start = 1; start <= kStarts; ++start) {
+        const QString round = QStringLiteral("start %1: ").arg(start);
+        qApp->installEventFilter(&log_);
+        form_ = testsupport::StartedWindow();
+        QVERIFY(form_);
+        frmMain& f = *form_;
+        QVERIFY2(QTest::qWaitForWindowExposed(&f, kWait), qPrintable(round + QStringLiteral("not shown")));
+        const QString window = QString::number(f.winId());
+        // Maximised by the window manager: its frame fills the screen's room.
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        QTRY_COMPARE_WITH_TIMEOUT(ServerFrame(f.winId()), room, kWait);
+        QVERIFY(f.isMaximized());
+        const bool closeMaximised = way == CloseMaximised && start % 2 == 1;
+        if (!closeMaximised) {
+            QVERIFY(Wmctrl({"-ir", window, "-b", "remove,maximized_vert,maximized_horz"}));
+            QTRY_COMPARE_WITH_TIMEOUT(ServerFrame(f.winId()), stored, kWait);
+            QVERIFY2(!f.isMaximized() && f.size() != stored.size(), qPrintable(round + QStringLiteral("no frame")));
+            // Nothing moves it afterwards: a late correction would show here.
+            QTest::qWait(300);
+            QCOMPARE(ServerFrame(f.winId()), stored);
+        }
+        if (way == MoveAndResize) {
+            // Somewhere else on the screen each time, and another size.
+            const QSize client = f.size() + QSize(-30 + 20 * start, 40 - 15 * start);
+            const QPoint at(90 + 37 * start, 60 + 23 * start);
+            QVERIFY(Wmctrl({"-ir", window, "-e",
+                            QStringLiteral("0,%1,%2,%3,%4").arg(at.x()).arg(at.y()).arg(client.width()).arg(client.height())}));
+            QTRY_COMPARE_WITH_TIMEOUT(f.size(), client, kWait);
+            QTRY_VERIFY_WITH_TIMEOUT(ServerFrame(f.winId()).topLeft() != stored.topLeft(), kWait);
+            stored = ServerFrame(f.winId());
+        } else if (closeMaximised) {
+            stored = room; // the maximised frame is kept as the next normal bounds
+        }
+        if (start == kStarts) {
+            PlaySteps(log_, {
+                {[&f] {
+                     f.activateWindow();
+                     return true;
+                 },
+                 [&f] { return HasKeyboard(&f); }, "the game window takes the keyboard"},
+                Input({"key", "alt+F4"}, [&f] { return !f.isVisible(); }, "Alt+F4 closes the window through the window manager"),
+            });
+            QVERIFY(!QTest::currentTestFailed());
+        } else {
+            QVERIFY(Wmctrl({"-ic", window}));
+            QTRY_VERIFY_WITH_TIMEOUT(!f.isVisible(), kWait);
+        }
+        CloseMainWindow(form_, log_);
+        const QRect saved(StoredUnits("MainLeft"), StoredUnits("MainTop"), StoredUnits("MainWidth"), StoredUnits("MainHeight"));
+        QCOMPARE(saved, QRect(stored.topLeft() * 15, stored.size() * 15));
+    }
 }
 
 void ClassroomTest::recordOfAnotherGameShows()

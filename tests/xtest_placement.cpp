@@ -2,12 +2,14 @@
 // from xdotool: a click picks the tile up and a click on a cell puts it down; Space, the arrow keys
 // and Enter do the same from the keyboard. Both give the same counts, pictures and next draw as a
 // drag; Escape and clicks elsewhere give the tile back; a whole game is finished by the keyboard
-// alone, through the congratulation box and the name box to File, Exit.
+// alone, through the congratulation box and the name box to File, Exit. Without a game the same
+// keys browse the chart.
 #include "platform/testing.h"
 #include "xtestsupport.h"
 
 #include "catalogue/elements.h"
 #include "catalogue/families.h"
+#include "explore/explore.h"
 #include "game/game.h"
 #include "platform/dialogs.h"
 #include "platform/focusmark.h"
@@ -54,6 +56,7 @@ private slots:
     void placeWithoutDragging();
     void tileGoesBack_data();
     void tileGoesBack();
+    void browseTheChartOutsideAGame();
     void wholeGameByKeyboard();
 
 private:
@@ -61,6 +64,7 @@ private:
     void StartCommonGame();
     std::vector<Step> PickUp(Way way);
     std::vector<Step> MarkCell(int cell);
+    Step MarkDrawn(int cell);
 
     std::unique_ptr<frmMain> form_;
     EventLog log_;
@@ -114,6 +118,21 @@ std::vector<Step> PlacementTest::PickUp(Way way)
                   "a click lifts the tile onto the pointer")};
 }
 
+// The mark on screen: its frame over the cell's two-pixel border, a black keyline either side.
+Step PlacementTest::MarkDrawn(int cell)
+{
+    const PictureBox* box = form_->chart->Image1[cell];
+    const QPoint border = box->mapToGlobal(QPoint(0, box->height() / 2));
+    return {[] { return true; },
+            [border] {
+                return ScreenPixel(border - QPoint(1, 0)) == platform::FocusMark::kKeyline
+                    && ScreenPixel(border) == platform::FocusMark::kColour
+                    && ScreenPixel(border + QPoint(1, 0)) == platform::FocusMark::kColour
+                    && ScreenPixel(border + QPoint(2, 0)) == platform::FocusMark::kKeyline;
+            },
+            QStringLiteral("the mark is drawn round ") + Name(cell)};
+}
+
 std::vector<Step> PlacementTest::MarkCell(int cell)
 {
     frmMain& f = *form_;
@@ -155,16 +174,7 @@ void PlacementTest::placeWithoutDragging()
         if (QTest::currentTestFailed())
             return;
         steps = MarkCell(cell);
-        // The mark on screen: its frame over the cell's two-pixel border, a black keyline either side.
-        const QPoint border = f.chart->Image1[cell]->mapToGlobal(QPoint(0, f.chart->Image1[cell]->height() / 2));
-        steps.push_back({[] { return true; },
-                         [border] {
-                             return ScreenPixel(border - QPoint(1, 0)) == platform::FocusMark::kKeyline
-                                 && ScreenPixel(border) == platform::FocusMark::kColour
-                                 && ScreenPixel(border + QPoint(1, 0)) == platform::FocusMark::kColour
-                                 && ScreenPixel(border + QPoint(2, 0)) == platform::FocusMark::kKeyline;
-                         },
-                         QStringLiteral("the mark is drawn round the cell")});
+        steps.push_back(MarkDrawn(cell));
         steps.push_back(Input({"key", "Return"}, [this, drawsBefore] { return draws_.count() > drawsBefore; }, "Enter drops the tile"));
     } else {
         steps.push_back(Input(MoveTo(CentreOf(f.chart->Image1[cell])),
@@ -251,6 +261,39 @@ void PlacementTest::tileGoesBack()
     QCOMPARE(f.chart->PlacedCount, placedBefore);
     QCOMPARE(draws_.count(), drawsBefore);
     QVERIFY(!f.mnuFile->isVisible());
+}
+
+// With no game the arrow keys browse the chart with the same mark: each marked cell shows in the
+// panel and holds the keyboard focus, an empty one as well as one with its tile; Space does
+// nothing; Escape takes the mark away, and so does a click on bare window.
+void PlacementTest::browseTheChartOutsideAGame()
+{
+    frmMain& f = *form_;
+    chart::Chart& c = *f.chart;
+    game::ClearBoard(c);
+    explore::RevealGroup(c, catalogue::Group::Metals); // iron shows its tile, hydrogen's cell is empty
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f, kWait));
+    const auto marked = [&c](int cell) {
+        return game::MarkedCell(c) == cell && game::Browsing(c) && c.lblName->caption() == Name(cell)
+            && QApplication::focusWidget() == c.Image1[cell];
+    };
+    const QRect radon = c.Image1[kRadon]->geometry();
+    const QPoint bare = c.Surface->mapToGlobal(QPoint(radon.right() + 14, radon.center().y()));
+    Play({Input({"key", "Down"}, [&] { return marked(kHydrogen); }, "Down marks hydrogen's empty cell"),
+          MarkDrawn(kHydrogen),
+          Input(QStringList{"key"} + ArrowKeys(kHydrogen, kIron), [&] { return marked(kIron); }, "the arrows take the mark to iron"),
+          MarkDrawn(kIron),
+          Input({"key", "space"}, [] { return true; }, "Space")});
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(marked(kIron));
+    QCOMPARE(game::ActiveMode(c), game::kNoMode);
+    const auto gone = [&c] { return game::MarkedCell(c) < 0 && c.shpMark->isHidden() && QApplication::focusWidget() == c.Surface; };
+    Play({Input({"key", "Escape"}, gone, "Escape takes the mark away"),
+          Input({"key", "Down"}, [&] { return marked(kHydrogen); }, "Down marks hydrogen again"),
+          Input(MoveTo(bare), [this, &c] { return log_.seen(c.Surface, QEvent::MouseMove); }, "the pointer on bare window"),
+          Input({"click", "1"}, gone, "a click takes the mark away")});
 }
 
 // Alt+P and C start the game; three tiles are left (the rest are counted as placed, as if played

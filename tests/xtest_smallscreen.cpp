@@ -1,7 +1,8 @@
 // The chart on small and scaled screens, on a real X server (a private Xvfb) with real input from
 // xdotool. The window takes the whole screen, as a window manager maximising it would; the chart
 // must show whole in it and a player must be able to place tiles on the actinide row, the bottom
-// one, by a real drag, by click-then-click and by the keyboard. The suite runs this test on the
+// one, by a real drag, by click-then-click and by the keyboard; at 300 % the dialogs and the help
+// must fit the screen. The suite runs this test on the
 // tests' usual screen (the window larger than the layout: the chart as designed), on a 640x480
 // screen, and with QT_SCALE_FACTOR=2 on the usual 1280x1024 screen (a 640x512 logical screen).
 #include "xtestsupport.h"
@@ -12,10 +13,13 @@
 #include "game/game.h"
 #include "platform/focusmark.h"
 #include "shell/frmMain.h"
+#include "shell/help.h"
 #include "chart/scale.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 
 #include <vector>
 
@@ -39,6 +43,7 @@ private slots:
     void wholeChartShows();
     void placeOnTheActinideRow_data();
     void placeOnTheActinideRow();
+    void dialogsAndHelpWithinTheScreen();
 };
 
 void SmallScreenTest::initTestCase() { start(); }
@@ -145,6 +150,56 @@ void SmallScreenTest::placeOnTheActinideRow()
                               qPrintable(ScreenPixel(fill).name()), kWait);
     QVERIFY(GlobalRect(f.chart->Surface).contains(GlobalRect(target)));
     game::EndKeyboardPlacement(*f.chart);
+}
+
+// At 300 % the chart is drawn as large as the screen allows, and the dialogs and the help at that
+// scale; none is larger than the screen: where the help's texts need more room they scroll, and
+// each of them can be scrolled into view.
+void SmallScreenTest::dialogsAndHelpWithinTheScreen()
+{
+    frmMain& f = *form_;
+    chart::Chart& c = *f.chart;
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f, kWait));
+    Play({Input({"key", "ctrl+plus", "ctrl+plus", "ctrl+plus", "ctrl+plus", "ctrl+plus", "ctrl+plus"},
+                [&c] { return c.Zoom == 3.0; }, "Ctrl+Plus to 300 %")});
+    if (QTest::currentTestFailed())
+        return;
+    const qreal scale = c.Surface->scale();
+    QStringList seen;
+    InspectDialogs(f, log_, [&seen, scale](QDialog* dialog) {
+        const QWidget* text = dialog->findChild<QLabel*>();
+        seen << QStringLiteral("%1 pt, %2").arg(text ? text->font().pointSizeF() : 0)
+                    .arg(WithinScreen(dialog) ? "within the screen" : "larger than the screen");
+    });
+    if (QTest::currentTestFailed())
+        return;
+    const QString fits = QStringLiteral("%1 pt, within the screen").arg(DialogPointSize(scale));
+    QCOMPARE(seen, (QStringList{fits, fits}));
+
+    frmHelp* help = nullptr;
+    Play({Input({"key", "F1"},
+                [&] {
+                    help = f.findChild<frmHelp*>(QString(), Qt::FindDirectChildrenOnly);
+                    return HasKeyboard(help);
+                },
+                "F1 opens the help")});
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(WithinScreen(help), qPrintable(QStringLiteral("%1x%2 on a screen of %3x%4").arg(help->frameGeometry().width())
+                                                .arg(help->frameGeometry().height()).arg(help->screen()->availableGeometry().width())
+                                                .arg(help->screen()->availableGeometry().height())));
+    auto* scroll = help->findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    for (QLabel* label : help->findChildren<QLabel*>()) {
+        QCOMPARE(label->font().pointSizeF(), DialogPointSize(scale));
+        scroll->ensureWidgetVisible(label, 0, 0);
+        const QRect shown(label->mapTo(scroll->viewport(), QPoint(0, 0)), label->size());
+        QVERIFY2(scroll->viewport()->rect().contains(shown) || label->height() > scroll->viewport()->height(),
+                 qPrintable(label->text()));
+    }
+    help->close();
+    Play({Input({"key", "ctrl+0"}, [&c] { return c.Zoom == 1.0; }, "Ctrl+0 back to 1:1")});
 }
 
 VELMOR08_TEST_MAIN(SmallScreenTest)

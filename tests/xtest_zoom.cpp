@@ -1,12 +1,16 @@
 // The zoom on a real X server (a private Xvfb) with real input from xdotool: the window takes the
 // whole screen, the player zooms with the real keys or Ctrl and the real wheel, to 200 % and to fit
 // to window, and places tiles by a real drag, by click-then-click and by the keyboard, and resizes
-// the window by a run of sizes as its border is dragged. The suite
+// the window by a run of sizes as its border is dragged; the dialogs and the help follow the zoom.
+// The suite
 // runs it on the tests' usual 1280x1024 screen (where 200 % shrinks to fit), on a 1920x1080 one, and
 // with QT_SCALE_FACTOR=2 on a 3840x2160 one (1920x1080 logical pixels, two device pixels to each).
 #include "zoomplay.h"
 
+#include "shell/help.h"
+
 #include <QCursor>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QPaintEvent>
 #include <QPointer>
@@ -77,6 +81,7 @@ private slots:
     void playZoomed();
     void resizedByItsBorderEndsExact();
     void shrunkWindowIsPutOnce();
+    void dialogsAndHelpFollowTheZoom();
 };
 
 void ZoomTest::initTestCase() { start(); }
@@ -222,6 +227,55 @@ void ZoomTest::shrunkWindowIsPutOnce()
 
     Play({Input({"windowsize", QString::number(f.winId()), QString::number(whole.width()), QString::number(whole.height())},
                 [&] { return native() == whole && c.Scaler->state() == chart::Scaling::State::Exact; }, "the whole screen again")});
+}
+
+// On a projector the dialogs are drawn at the chart's scale: the congratulation and the name box at
+// 200 %, and the help, which follows the zoom while it is open; none is larger than the screen.
+void ZoomTest::dialogsAndHelpFollowTheZoom()
+{
+    frmMain& f = *form_;
+    chart::Chart& c = *f.chart;
+    f.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f, kWait));
+    const qreal scale = chart::FitScale(c.Surface->size(), 2.0);
+    Play({Input({"key", "ctrl+0"}, [&c] { return c.Surface->scale() == 1.0; }, "Ctrl+0 back to 1:1"),
+          Input({"key", "ctrl+plus", "ctrl+plus", "ctrl+plus", "ctrl+plus"}, [&c, scale] { return c.Surface->scale() == scale; },
+                "Ctrl+Plus to 200 %")});
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(scale >= 1.5);
+    QStringList seen;
+    InspectDialogs(f, log_, [&seen, scale](QDialog* dialog) {
+        const QWidget* text = dialog->findChild<QLabel*>();
+        if (!text || text->font().pointSizeF() != DialogPointSize(scale) || !WithinScreen(dialog))
+            seen << QStringLiteral("%1: %2 pt, %3").arg(dialog->metaObject()->className()).arg(text ? text->font().pointSizeF() : 0)
+                        .arg(WithinScreen(dialog) ? "within the screen" : "larger than the screen");
+        else
+            seen << QStringLiteral("ok");
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(seen, (QStringList{"ok", "ok"}));
+
+    // The help at 200 %, then smaller and larger again with the keys of the game window.
+    const auto help = [&f] { return f.findChild<frmHelp*>(QString(), Qt::FindDirectChildrenOnly); };
+    const auto drawnAt = [&help](qreal at) {
+        const frmHelp* h = help();
+        const QLabel* text = h ? h->findChild<QLabel*>() : nullptr;
+        return text && h->isVisible() && text->font().pointSizeF() == DialogPointSize(at) && WithinScreen(h);
+    };
+    const qreal smaller = chart::FitScale(c.Surface->size(), 1.75);
+    Play({Input({"key", "F1"}, [&] { return HasKeyboard(help()) && drawnAt(scale); }, "F1 opens the help at the chart's scale"),
+          {[&f] {
+               f.activateWindow();
+               return true;
+           },
+           [&f] { return HasKeyboard(&f); }, "the game window takes the keyboard, the help stays open"},
+          Input({"key", "ctrl+minus"}, [&] { return c.Surface->scale() == smaller && drawnAt(smaller); },
+                "Ctrl+Minus: the help follows the smaller zoom"),
+          Input({"key", "ctrl+0"}, [&] { return c.Surface->scale() == 1.0 && drawnAt(1.0); }, "Ctrl+0: the help at 1:1")});
+    if (help())
+        help()->close();
 }
 
 VELMOR08_TEST_MAIN(ZoomTest)

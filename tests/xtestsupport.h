@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -328,6 +329,41 @@ inline void PlaySteps(EventLog& log, std::vector<Step> steps)
     Script script(log, std::move(steps));
     QTRY_VERIFY_WITH_TIMEOUT(script.finished(), 10 * kWait);
     QVERIFY2(script.failure().isEmpty(), qPrintable(script.failure()));
+}
+
+// The point size of a dialog's texts with the chart drawn at `scale`: the platform's, times the
+// scale where that is larger.
+inline qreal DialogPointSize(qreal scale) { return QApplication::font().pointSizeF() * std::max<qreal>(1, scale); }
+
+// A window whole within the room of its screen, frame included.
+inline bool WithinScreen(const QWidget* window)
+{
+    return window->screen()->availableGeometry().contains(window->frameGeometry());
+}
+
+// Opens the window's real message box, then its real name box, as the end of a game does; `check`
+// gets each once it shows and holds the keyboard (the test's checks run inside the dialog's loop),
+// and Return closes it.
+inline void InspectDialogs(frmMain& form, EventLog& log, const std::function<void(QDialog*)>& check)
+{
+    testsupport::RealDialogs(form);
+    const auto inspect = [&check](auto* dialog) {
+        if (!HasKeyboard(dialog))
+            return false;
+        check(dialog);
+        return true;
+    };
+    Script messageScript(log, {{[] { return true; }, [&] { return inspect(OpenDialog<QMessageBox>()); }, "the message box"},
+                               Input({"key", "Return"}, [] { return !OpenDialog<QMessageBox>(); }, "Return closes it")});
+    form.Dialogs.MsgBox(QStringLiteral("Congratulations for completing the Periodic Table"));
+    QTRY_VERIFY_WITH_TIMEOUT(messageScript.finished(), 2 * kWait);
+    QVERIFY2(messageScript.failure().isEmpty(), qPrintable(messageScript.failure()));
+    Script inputScript(log, {{[] { return true; }, [&] { return inspect(OpenDialog<QInputDialog>()); }, "the name box"},
+                             Input({"key", "Return"}, [] { return !OpenDialog<QInputDialog>(); }, "Return closes it")});
+    form.Dialogs.InputBox(QStringLiteral("Enter your Name."), QStringLiteral("High Score"));
+    QTRY_VERIFY_WITH_TIMEOUT(inputScript.finished(), 2 * kWait);
+    QVERIFY2(inputScript.failure().isEmpty(), qPrintable(inputScript.failure()));
+    testsupport::AnswerFromLog(form);
 }
 
 // The fixture of a test class that plays on the whole of the screen's room: the main window

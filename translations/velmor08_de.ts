@@ -802,6 +802,14 @@ metalle</translation>
         <source>Zoom</source>
         <translation>Vergrößern</translation>
     </message>
+    <message>
+        <source>Looking up elements</source>
+        <translation>Elemente nachschlagen</translation>
+    </message>
+    <message>
+        <source>Outside a game the arrow keys move the mark over every cell of the chart, and the panel shows the marked element as pointing at it does. Escape or a click takes the mark away.</source>
+        <translation>Außerhalb eines Spiels bewegen die Pfeiltasten die Markierung über jedes Feld der Tafel, und die Anzeige zeigt das markierte Element wie beim Zeigen darauf. Escape oder ein Klick nimmt die Markierung weg.</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -801,6 +801,14 @@
         <source>Zoom</source>
         <translation>Ampliar</translation>
     </message>
+    <message>
+        <source>Looking up elements</source>
+        <translation>Consultar los elementos</translation>
+    </message>
+    <message>
+        <source>Outside a game the arrow keys move the mark over every cell of the chart, and the panel shows the marked element as pointing at it does. Escape or a click takes the mark away.</source>
+        <translation>Fuera de una partida, las flechas mueven la marca por todas las casillas de la tabla, y el panel muestra el elemento marcado como al señalarlo. Escape o un clic quitan la marca.</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -801,6 +801,14 @@
         <source>Zoom</source>
         <translation>Agrandir</translation>
     </message>
+    <message>
+        <source>Looking up elements</source>
+        <translation>Consulter les éléments</translation>
+    </message>
+    <message>
+        <source>Outside a game the arrow keys move the mark over every cell of the chart, and the panel shows the marked element as pointing at it does. Escape or a click takes the mark away.</source>
+        <translation>En dehors d’une partie, les flèches déplacent la marque sur toutes les cases du tableau, et le panneau montre l’élément marqué comme quand on le pointe. Échap ou un clic enlève la marque.</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -801,6 +801,14 @@
         <source>Zoom</source>
         <translation>Ingrandire</translation>
     </message>
+    <message>
+        <source>Looking up elements</source>
+        <translation>Consultare gli elementi</translation>
+    </message>
+    <message>
+        <source>Outside a game the arrow keys move the mark over every cell of the chart, and the panel shows the marked element as pointing at it does. Escape or a click takes the mark away.</source>
+        <translation>Fuori da una partita le frecce spostano il segno su ogni casella della tavola, e il pannello mostra l’elemento segnato come quando lo si indica. Esc o un clic tolgono il segno.</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

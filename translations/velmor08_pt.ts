@@ -801,6 +801,14 @@
         <source>Zoom</source>
         <translation>Ampliar</translation>
     </message>
+    <message>
+        <source>Looking up elements</source>
+        <translation>Consultar os elementos</translation>
+    </message>
+    <message>
+        <source>Outside a game the arrow keys move the mark over every cell of the chart, and the panel shows the marked element as pointing at it does. Escape or a click takes the mark away.</source>
+        <translation>Fora de um jogo, as setas movem a marca por todas as casas da tabela, e o painel mostra o elemento marcado como ao apontá-lo. Escape ou um clique retiram a marca.</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

@@ -34,6 +34,10 @@ void Surface::setScale(qreal scale, Layout layout)
         else if (auto* frame = qobject_cast<PictureBox*>(child))
             frame->applyScale(scale);
     }
+    if (layout == Layout::Exact && scale != exactScale_) {
+        exactScale_ = scale;
+        emit scaled(scale);
+    }
 }
 
 // Only a shown surface reports its size: a window lays itself out once before it is shown, and

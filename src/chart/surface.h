@@ -37,6 +37,8 @@ public:
 signals:
     // The size the surface is shown at changed (or it was shown).
     void resized();
+    // The surface is laid out exactly at another scale than before.
+    void scaled(qreal scale);
     void mouseMoved();
     void dragPassed(platform::DragState state);
     void dropped();
@@ -57,6 +59,7 @@ protected:
 
 private:
     qreal scale_ = 1.0;
+    qreal exactScale_ = 1.0; // the scale of the last exact layout
 };
 
 } // namespace chart

@@ -69,17 +69,25 @@ void LiftOntoPointer(Chart& chart);
 int EndCarry(Chart& chart, QWidget* target);
 void CancelCarry(Chart& chart);
 
-// The keyboard: the mark on a cell stands for the holder's tile being placed; the holder keeps
-// showing it. Picking up marks hydrogen's cell. The mark stays on after a drop, for the next tile, and goes
-// when the game ends, a game starts, the chart is cleared, or EndKeyboardPlacement is called.
+// The keyboard: during a game the mark on a cell stands for the holder's tile being placed; the
+// holder keeps showing it. Picking up marks hydrogen's cell. The mark stays on after a drop, for
+// the next tile, and goes when the game ends, a game starts, the chart is cleared, or
+// EndKeyboardPlacement is called.
+// Where no tile can be picked up (no game, or a finished one) the same mark browses the chart: the
+// first arrow key puts it on hydrogen's cell, the next ones move it over every cell, empty or not;
+// Escape or a click anywhere in the window takes it away, and so does a game's start. A View
+// entry keeps it.
 enum class Direction { Left, Right, Up, Down };
 bool PickUpWithKeys(Chart& chart);
-int MarkedCell(const Chart& chart); // -1 while the keyboard is not placing a tile
+int MarkedCell(const Chart& chart); // -1 while no cell is marked
+bool Browsing(const Chart& chart);  // the mark browses, it places no tile
 void MoveMark(Chart& chart, Direction direction);
+// Takes the mark away, whether it places a tile or browses.
 void EndKeyboardPlacement(Chart& chart);
 // The chart's keys: Space or Enter picks the tile up, and once it is up asks for the drop on the
-// marked cell; the arrows move the mark; Escape puts the tile back. A key not used goes on to the
-// window. The caller drops the tile on `dropOn` and shows the marked cell after `markMoved`.
+// marked cell; the arrows move the mark, or with no tile to pick up browse; Escape puts the tile
+// back, or ends the browsing. A key not used goes on to the window. The caller drops the tile on
+// `dropOn` and shows the marked cell after `markMoved`.
 struct KeyResult {
     bool used = false;
     int dropOn = -1;

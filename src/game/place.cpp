@@ -5,9 +5,11 @@
 #include "catalogue/elements.h"
 #include "chart/chart.h"
 #include "platform/carry.h"
+#include "platform/focusmark.h"
 #include "platform/picturebox.h"
 
 #include <cstdlib>
+#include <optional>
 
 using catalogue::kElementCount;
 
@@ -28,7 +30,24 @@ int CellAt(int row, int column)
     return -1;
 }
 
-void Mark(Chart& chart, int cell) { chart.shpMark->markWidget(chart.Image1[cell]); }
+// A mark that places a tile lasts until the placing ends; one that browses also goes at a click.
+enum class MarkFor { Placing, Browsing };
+void Mark(Chart& chart, int cell, MarkFor use)
+{
+    chart.shpMark->markWidget(chart.Image1[cell], use == MarkFor::Browsing ? platform::FocusMark::Lasts::UntilClick
+                                                                           : platform::FocusMark::Lasts::UntilTaken);
+}
+
+std::optional<Direction> ArrowOf(chart::Key key)
+{
+    switch (key) {
+    case chart::Key::Left: return Direction::Left;
+    case chart::Key::Right: return Direction::Right;
+    case chart::Key::Up: return Direction::Up;
+    case chart::Key::Down: return Direction::Down;
+    default: return std::nullopt;
+    }
+}
 
 } // namespace
 
@@ -96,7 +115,7 @@ bool PickUpWithKeys(Chart& chart)
 {
     if (!CanPickUp(chart))
         return false;
-    Mark(chart, kHydrogen);
+    Mark(chart, kHydrogen, MarkFor::Placing);
     return true;
 }
 
@@ -106,11 +125,16 @@ int MarkedCell(const Chart& chart)
     return marked && !chart.shpMark->isHidden() ? chart.CellOf(marked) : -1;
 }
 
+bool Browsing(const Chart& chart)
+{
+    return MarkedCell(chart) >= 0 && chart.shpMark->lasts() == platform::FocusMark::Lasts::UntilClick;
+}
+
 void MoveMark(Chart& chart, Direction direction)
 {
     const int cell = MarkedCell(chart);
     if (cell >= 0)
-        Mark(chart, NeighbourCell(cell, direction));
+        Mark(chart, NeighbourCell(cell, direction), Browsing(chart) ? MarkFor::Browsing : MarkFor::Placing);
 }
 
 void EndKeyboardPlacement(Chart& chart)
@@ -145,15 +169,20 @@ void CancelCarry(Chart& chart)
 
 KeyResult KeyOnChart(Chart& c, chart::Key key)
 {
-    const int marked = MarkedCell(c);
-    if (marked >= 0 && !CanPickUp(c)) { // the game it was placing for is over
-        EndKeyboardPlacement(c);
-        return {};
+    const bool placing = CanPickUp(c);
+    // A mark left over from the other use: a game that started under a browsing mark places from
+    // scratch, a placing mark whose game is over browses on from its cell.
+    if (MarkedCell(c) >= 0 && placing == Browsing(c)) {
+        if (placing)
+            EndKeyboardPlacement(c);
+        else
+            Mark(c, MarkedCell(c), MarkFor::Browsing);
     }
+    const int marked = MarkedCell(c);
     switch (key) {
     case chart::Key::Activate:
         if (marked >= 0)
-            return {.used = true, .dropOn = marked};
+            return placing ? KeyResult{.used = true, .dropOn = marked} : KeyResult{};
         if (!PickUpWithKeys(c))
             return {};
         return {.used = true, .markMoved = true};
@@ -166,12 +195,12 @@ KeyResult KeyOnChart(Chart& c, chart::Key key)
     case chart::Key::Right:
     case chart::Key::Up:
     case chart::Key::Down:
-        if (marked < 0)
-            return {};
-        MoveMark(c, key == chart::Key::Left    ? Direction::Left
-                    : key == chart::Key::Right ? Direction::Right
-                    : key == chart::Key::Up    ? Direction::Up
-                                                  : Direction::Down);
+        if (marked >= 0)
+            MoveMark(c, *ArrowOf(key));
+        else if (!placing)
+            Mark(c, kHydrogen, MarkFor::Browsing);
+        else
+            return {}; // a game's tile is picked up first
         return {.used = true, .markMoved = true};
     }
     return {};

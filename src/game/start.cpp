@@ -76,7 +76,8 @@ PictureStore& StoreOf(Chart& chart, GameMode mode)
 
 void ClearBoard(Chart& chart)
 {
-    EndKeyboardPlacement(chart); // no tile is offered any more
+    if (!Browsing(chart))
+        EndKeyboardPlacement(chart); // no tile is offered any more; a browsing mark goes on
     for (const GameMode mode : rankrules::kAllModes)
         ShowColumn(chart, mode, false);
     ResetClockTexts(chart);

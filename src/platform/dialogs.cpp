@@ -3,12 +3,17 @@
 #include "platform/app.h"
 #include "platform/testing.h"
 
+#include <QApplication>
 #include <QInputDialog>
+#include <QLayout>
+#include <QScreen>
+#include <QWindow>
 #include <QLineEdit>
 #include <QValidator>
 #include <QMessageBox>
 #include <QPointer>
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -29,8 +34,60 @@ private:
 
 } // namespace
 
+QSize DialogRoom(const QWidget& owner)
+{
+    const QScreen* screen = owner.screen() ? owner.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const QSize room = screen->availableGeometry().size();
+    // The frame is not known before the dialog is shown: the owner's window's frame, and at least a
+    // tenth of the room, for a title bar and borders.
+    QSize frame;
+    if (const QWindow* window = owner.window()->windowHandle()) {
+        const QMargins margins = window->frameMargins();
+        frame = QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    }
+    return QSize(std::min(room.width() - frame.width(), room.width() * 9 / 10),
+                 std::min(room.height() - frame.height(), room.height() * 9 / 10));
+}
+
+void ScaleDialog(QDialog& dialog, qreal scale, bool scrolls)
+{
+    const QSize room = DialogRoom(dialog.parentWidget() ? *dialog.parentWidget() : dialog);
+    const QFont base = QApplication::font();
+    for (qreal at = std::max<qreal>(1, scale);; at = std::max<qreal>(1, at / 1.25)) {
+        QFont font = base;
+        if (base.pointSizeF() > 0)
+            font.setPointSizeF(base.pointSizeF() * at);
+        else
+            font.setPixelSize(qRound(base.pixelSize() * at));
+        dialog.setFont(font);
+        if (scrolls || at == 1)
+            break;
+        if (QLayout* layout = dialog.layout())
+            layout->activate();
+        const QSize wanted = dialog.sizeHint();
+        if (wanted.width() <= room.width() && wanted.height() <= room.height())
+            break;
+    }
+    dialog.setMaximumSize(dialog.maximumSize().boundedTo(room));
+}
+
+void Dialogs::ScaleChanged()
+{
+    if (!open_)
+        return;
+    ScaleDialog(*open_, scale_ ? scale_() : 1);
+    // A message box sizes itself to its text, which it measures again when given it.
+    if (auto* box = qobject_cast<QMessageBox*>(open_.data()))
+        box->setText(box->text());
+    else
+        open_->adjustSize();
+}
+
 int Dialogs::Run(QDialog& dialog)
 {
+    ScaleDialog(dialog, scale_ ? scale_() : 1);
     open_ = &dialog;
     const int result = dialog.exec();
     open_ = nullptr;

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 namespace platform {
 
 class Dialogs;
@@ -42,11 +44,18 @@ public:
     // A real dialog is open and waiting for the player.
     bool Open() const { return open_ != nullptr; }
 
+    // The dialogs' texts are drawn at the scale this gives (the chart's, so that on a projector
+    // they can be read from as far as the chart); ScaleChanged has an open dialog follow a new
+    // scale.
+    void SetScale(std::function<qreal()> scale) { scale_ = std::move(scale); }
+    void ScaleChanged();
+
 private:
     friend void testing::AnswerDialogs(Dialogs& dialogs, testing::DialogAnswers* answers);
     int Run(QDialog& dialog);
 
     QWidget* const window_;
+    std::function<qreal()> scale_;
     testing::DialogAnswers* answers_ = nullptr; // a test's, in place of the real dialogs
     bool ending_ = false;
     QPointer<QDialog> open_; // the real dialog now waiting for the player, if any
@@ -55,5 +64,14 @@ private:
     // gets it.
     QString typed_;
 };
+
+// Draws a dialog's texts at `scale` times the platform's size (never smaller than that), and keeps
+// the dialog, frame included, within the room its screen offers: where it would not fit, the
+// texts are drawn smaller, down to the platform's size. A dialog that holds its texts in a scroll
+// area instead (`scrolls`) keeps the scale and is given at most the room, the rest scrolled.
+void ScaleDialog(QDialog& dialog, qreal scale, bool scrolls = false);
+// The room a dialog of `owner` may take: the available part of its screen, less a margin for the
+// frame the window manager puts round it.
+QSize DialogRoom(const QWidget& owner);
 
 } // namespace platform

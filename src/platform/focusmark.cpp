@@ -1,5 +1,6 @@
 #include "platform/focusmark.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
 
@@ -13,12 +14,15 @@ FocusMark::FocusMark(QWidget* parent) : QWidget(parent)
     hide();
 }
 
-void FocusMark::markWidget(QWidget* target)
+void FocusMark::markWidget(QWidget* target, Lasts lasts)
 {
     const bool hadFocus = target_ && target_->hasFocus();
     if (target_)
         target_->removeEventFilter(this);
+    if (lasts_ == Lasts::UntilClick)
+        qApp->removeEventFilter(this);
     target_ = target;
+    lasts_ = target ? lasts : Lasts::UntilTaken;
     if (!target) {
         hide();
         if (hadFocus && parentWidget())
@@ -26,6 +30,8 @@ void FocusMark::markWidget(QWidget* target)
         return;
     }
     target->installEventFilter(this);
+    if (lasts_ == Lasts::UntilClick)
+        qApp->installEventFilter(this);
     frame();
     raise();
     show();
@@ -37,6 +43,11 @@ void FocusMark::frame() { setGeometry(target_->geometry().adjusted(-1, -1, 1, 1)
 
 bool FocusMark::eventFilter(QObject* watched, QEvent* event)
 {
+    if (lasts_ == Lasts::UntilClick && event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == window()) {
+        markWidget(nullptr);
+        return false;
+    }
     if (watched == target_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
         frame();
     return false;

@@ -5,6 +5,7 @@
 // the frame itself only ever touches black. It lies above its siblings and lets the pointer and
 // drags through to what is below. The marked widget takes the keyboard focus, so that assistive
 // technology follows the mark. The mark follows the marked widget when it moves or changes size.
+// A mark may be one that a click anywhere in its window takes away.
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
@@ -20,10 +21,15 @@ public:
 
     explicit FocusMark(QWidget* parent);
 
+    // How long a mark lasts: until it is taken away, or also until the next press of a mouse button
+    // anywhere in the mark's window (the press goes on to where it was made).
+    enum class Lasts { UntilTaken, UntilClick };
+
     // Marks a widget of the same parent; null takes the mark away and gives the focus back to the
     // parent.
-    void markWidget(QWidget* target);
+    void markWidget(QWidget* target, Lasts lasts = Lasts::UntilTaken);
     QWidget* marked() const { return target_; }
+    Lasts lasts() const { return lasts_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -33,6 +39,7 @@ private:
     void frame();
 
     QPointer<QWidget> target_;
+    Lasts lasts_ = Lasts::UntilTaken;
 };
 
 } // namespace platform

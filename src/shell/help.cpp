@@ -1,6 +1,8 @@
 #include "shell/help.h"
 
+#include "chart/surface.h"
 #include "platform/app.h"
+#include "platform/dialogs.h"
 #include "scores/folders.h"
 #include "shell/frmMain.h"
 
@@ -9,9 +11,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -36,6 +40,10 @@ QList<Section> Sections(const scores::Places& places)
          frmHelp::tr("Space or Enter picks up the tile and marks a cell of the chart. The arrow keys move the "
                      "mark, and Space or Enter puts the tile on the marked cell. Escape puts the tile back in the "
                      "holder.")},
+        {frmHelp::tr("Looking up elements"),
+         frmHelp::tr("Outside a game the arrow keys move the mark over every cell of the chart, and the "
+                     "panel shows the marked element as pointing at it does. Escape or a click takes the mark "
+                     "away.")},
         {frmHelp::tr("Zoom"),
          frmHelp::tr("Ctrl+Plus and Ctrl+Minus, or Ctrl with the mouse wheel, make the chart larger and smaller. "
                      "Ctrl+0 shows it at its own size, and Ctrl+9 fits it to the window, as for a projector.")},
@@ -53,41 +61,59 @@ frmHelp::frmHelp(frmMain* parent, qreal scale) : QDialog(parent)
 {
     setWindowTitle(tr("%1 Help").arg(platform::kAppTitle));
     setAccessibleName(windowTitle());
-    // Texts only, drawn by the platform at the screen's resolution: sharp at every zoom and scale.
-    QFont font = QApplication::font();
-    font.setPointSizeF(font.pointSizeF() * std::max<qreal>(1, scale));
-    setFont(font);
 
-    auto* layout = new QVBoxLayout(this);
+    // The texts scroll where the screen is too small for them at the chart's scale.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    auto* texts = new QWidget(scroll);
+    texts_ = new QVBoxLayout(texts);
+    texts_->setContentsMargins(0, 0, 0, 0);
     for (const Section& section : Sections(parent->ScoreRun.places)) {
         if (!section.heading.isEmpty()) {
-            auto* heading = new QLabel(section.heading, this);
+            auto* heading = new QLabel(section.heading, texts);
             heading->setTextFormat(Qt::PlainText);
-            QFont bold = font;
-            bold.setBold(true);
-            heading->setFont(bold);
-            layout->addWidget(heading);
+            texts_->addWidget(heading);
+            headings_.append(heading);
         }
-        auto* text = new QLabel(section.text, this);
+        auto* text = new QLabel(section.text, texts);
         text->setTextFormat(Qt::PlainText);
         text->setWordWrap(true);
         // Reached with Tab, so that a screen reader reads each part on its own.
         text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         text->setFocusPolicy(Qt::StrongFocus);
-        layout->addWidget(text);
+        texts_->addWidget(text);
     }
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* close = buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
+    scroll->setWidget(texts);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(scroll);
+    buttons_ = new QDialogButtonBox(this);
+    QPushButton* close = buttons_->addButton(tr("Close"), QDialogButtonBox::RejectRole);
     close->setDefault(true);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
-    // Wide enough for the lines to read well, within the screen; as high as the texts need at that
-    // width, so that none is ever cut.
-    int width = QFontMetrics(font).averageCharWidth() * 64;
-    if (const QScreen* screen = parent->screen())
-        width = std::min(width, screen->availableGeometry().width() * 9 / 10);
-    setFixedSize(width, layout->totalHeightForWidth(width));
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons_);
+    applyScale(scale);
     close->setFocus();
+}
+
+void frmHelp::applyScale(qreal scale)
+{
+    // Texts only, drawn by the platform at the screen's resolution: sharp at every zoom and scale.
+    platform::ScaleDialog(*this, scale, true);
+    QFont bold = font();
+    bold.setBold(true);
+    for (QLabel* heading : std::as_const(headings_))
+        heading->setFont(bold);
+    // Wide enough for the lines to read well, as high as the texts need at that width, so that none
+    // is cut; within the screen's room, where the texts scroll.
+    const QSize room = platform::DialogRoom(*parentWidget());
+    const QMargins margins = layout()->contentsMargins();
+    const int width = std::min(QFontMetrics(font()).averageCharWidth() * 64, room.width());
+    const int inner = width - margins.left() - margins.right();
+    const int height = margins.top() + texts_->totalHeightForWidth(inner) + layout()->spacing()
+                     + buttons_->sizeHint().height() + margins.bottom();
+    setFixedSize(width, std::min(height, room.height()));
 }
 
 namespace shell {
@@ -98,6 +124,8 @@ frmHelp* ShowHelp(frmMain& form)
     if (!help) {
         help = new frmHelp(&form, form.chart->Surface->scale());
         help->setAttribute(Qt::WA_DeleteOnClose);
+        // Drawn at the chart's scale while it is open, too.
+        QObject::connect(form.chart->Surface, &chart::Surface::scaled, help, &frmHelp::applyScale);
         // The keyboard back on the game: on X11 the focus would otherwise go to whatever lies under
         // the pointer.
         QObject::connect(help, &QDialog::finished, &form, [&form] {

@@ -3,6 +3,11 @@
 // the zoom keys, and where the high scores are kept. A child of the game window that leaves the
 // game running (its clock goes on), closed with Escape.
 #include <QDialog>
+#include <QList>
+
+class QDialogButtonBox;
+class QLabel;
+class QVBoxLayout;
 
 class frmMain;
 
@@ -10,8 +15,17 @@ class frmHelp : public QDialog {
     Q_OBJECT
 public:
     // `scale` is the scale the chart is drawn at: the texts grow with it, so that a chart zoomed for
-    // a projector has a help that can be read from as far.
+    // a projector has a help that can be read from as far. It is never larger than the screen.
     frmHelp(frmMain* parent, qreal scale);
+
+    // Draws the texts at the chart's new scale, the window within the screen's room: the texts
+    // scroll where they need more.
+    void applyScale(qreal scale);
+
+private:
+    QList<QLabel*> headings_;
+    QVBoxLayout* texts_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
 };
 
 namespace shell {

@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
@@ -79,19 +80,51 @@ const QScreen* ScreenOf(const QRect& pixels)
     return best;
 }
 
+// The window's frame as the window system last reported it: the platform window's own geometry
+// and frame margins, which are read again with every change of the window's geometry (the widget's
+// copy of them can lag behind a change of state); the widget's geometry before the window exists.
+QRect OuterGeometry(const QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    return handle && handle->handle() ? handle->frameGeometry() : window.frameGeometry();
+}
+
 // The stored size is the window's outer size, frame included, but the frame is known only once the
-// window manager has framed the window. Until then the window takes the stored size as its own
-// size; the first time it is in the normal state with a frame, it takes the stored size less the
-// frame, and this watch ends. A window given another size before it is first shown keeps it. Without a window manager (no frame) the two are the same.
+// window manager has framed the window, and its width in the normal state only once the window is
+// in that state. Until then the window takes the stored size as its own size; the first time it
+// shows that size in the normal state with a frame, it takes the stored size less the frame, and
+// this watch ends once the frame has the stored size.
+//
+// The window opens maximised. A window manager that restores it tells the new state before it
+// tells the new geometry: until that geometry has come, the window still reports the maximised
+// size and place, and at first perhaps the maximised frame (no borders), so the check runs only
+// once the events of one change are all in, and waits while the window still has the size it had
+// maximised. A resize sent with that old place would move the window there; one measured with
+// the old frame would make it larger by the difference: both are avoided by waiting, and a frame
+// that still comes out wrong is measured again after the resize (a few times at most).
+//
+// A window given another size before it is first shown, or by anyone else once it is in the
+// normal state, keeps it. Without a window manager (no frame) the two sizes are the same.
 class OuterSize : public QObject {
 public:
-    OuterSize(frmMain& form, QSize outer) : QObject(&form), form_(form), outer_(outer) { form.installEventFilter(this); }
+    OuterSize(frmMain& form, QSize outer) : QObject(&form), form_(form), outer_(outer), asked_(outer)
+    {
+        form.installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         switch (event->type()) {
         case QEvent::Show:
+            if (!shown_) {
+                shown_ = true;
+                if (form_.size() != outer_) { // given another size before it was shown
+                    end();
+                    return false;
+                }
+            }
+            break;
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowStateChange:
@@ -99,30 +132,52 @@ protected:
         default:
             return false;
         }
-        // A window given another size before it is shown keeps that one.
-        if (event->type() == QEvent::Show && !shown_) {
-            shown_ = true;
-            if (form_.size() != outer_)
-                return end();
+        if (form_.windowState() & Qt::WindowMaximized)
+            maximised_ = form_.size();
+        if (!checkQueued_) {
+            checkQueued_ = true;
+            QTimer::singleShot(0, this, [this] { check(); });
         }
-        const QSize frame = form_.frameGeometry().size() - form_.size();
-        if (!form_.isVisible() || form_.windowState() != Qt::WindowNoState || frame.isNull())
-            return false;
-        form_.resize(outer_ - frame);
-        return end();
-    }
-
-private:
-    bool end()
-    {
-        form_.removeEventFilter(this);
-        deleteLater();
         return false;
     }
 
+private:
+    static constexpr int kMaxResizes = 3;
+
+    void check()
+    {
+        checkQueued_ = false;
+        if (!form_.isVisible() || form_.windowState() != Qt::WindowNoState)
+            return;
+        if (form_.size() != asked_) {
+            // Still the maximised size: the normal geometry is yet to come.
+            if (form_.size() == maximised_)
+                return;
+            return end(); // sized by someone else
+        }
+        const QSize frame = OuterGeometry(form_).size() - form_.size();
+        if (frame.isNull())
+            return; // not framed (yet)
+        if (OuterGeometry(form_).size() == outer_ || resizes_ == kMaxResizes)
+            return end();
+        ++resizes_;
+        asked_ = outer_ - frame;
+        form_.resize(asked_);
+    }
+
+    void end()
+    {
+        form_.removeEventFilter(this);
+        deleteLater();
+    }
+
     frmMain& form_;
-    QSize outer_;
+    const QSize outer_;
+    QSize asked_;     // the size the window was last given here
+    QSize maximised_; // the size it last had maximised
     bool shown_ = false;
+    bool checkQueued_ = false;
+    int resizes_ = 0;
 };
 
 // The end of a completed game: the congratulation box, then the high-score step for the mode the
@@ -231,7 +286,7 @@ void SavePlacement(const frmMain& form)
     if (form.windowState() & Qt::WindowMinimized)
         return;
     // The position and the size of the frame: what the window system reports for the window.
-    const QRect outer = form.frameGeometry();
+    const QRect outer = OuterGeometry(form);
     const int values[4] = {outer.x(), outer.y(), outer.width(), outer.height()};
     for (int i = 0; i < 4; ++i)
         platform::SaveSetting(platform::kAppTitle, kSection, QString::fromLatin1(kPlacement[i].key),

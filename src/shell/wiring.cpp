@@ -88,8 +88,8 @@ void WirePlacing(frmMain* f, Chart* p)
     };
 }
 
-// Zoom: the keys of the window; the wheel over the chart and every control on it. Help: F1, in no
-// menu; a window beside the game that leaves it running. The score tables: what other games write
+// Zoom: the keys of the window; the wheel over the chart and every control on it; the dialogs at
+// the chart's scale. Help: F1, in no menu; a window beside the game that leaves it running. The score tables: what other games write
 // to the folders shows in the columns. The legend's click and the clock's tick.
 void WireZoomHelpScoresClock(frmMain* f, Chart* p)
 {
@@ -98,6 +98,9 @@ void WireZoomHelpScoresClock(frmMain* f, Chart* p)
         QObject::connect(shortcut, &QShortcut::activated, f, [p, zoom = entry.zoom] { chart::ZoomBy(*p, zoom); });
     }
     chart::ZoomOnWheel(*p, f);
+    // The dialogs are drawn at the chart's scale, also when it changes while one is open.
+    f->Dialogs.SetScale([p] { return p->Surface->scale(); });
+    QObject::connect(p->Surface, &chart::Surface::scaled, f, [f] { f->Dialogs.ScaleChanged(); });
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), f);
     QObject::connect(help, &QShortcut::activated, f, [f] { ShowHelp(*f); });
     f->ScoreWatch = new scores::TableWatch(f->ScoreRun.places, f);
