@@ -1,14 +1,51 @@
-// The lab's class configuration: how the file is read (missing, partial, odd).
+// The lab's class configuration: how the file is read (missing, partial, odd), and what AllGames
+// offers in the menus: by default the menus as always, with AllGames=true every game and every
+// family, each of which starts its game or shows its family.
 #include "testsupport.h"
 
+#include "catalogue/families.h"
+#include "chart/chart.h"
+#include "game/game.h"
 #include "platform/classconfig.h"
+#include "shell/frmMain.h"
 
+#include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QTemporaryDir>
 
+using catalogue::Group;
 using platform::ClassConfig;
 
 namespace {
+
+// The fourteen entries that only AllGames offers.
+QList<QAction*> ExtraEntries(const frmMain& form)
+{
+    QList<QAction*> entries{form.mnuPlay, form.mnuWONumber, form.mnuPlayAtomic};
+    for (int g = 0; g < int(Group::Metals); ++g)
+        entries << form.GroupMenuItem(Group(g));
+    return entries;
+}
+
+// The entries that can be chosen, by caption, in the menus' order.
+QStringList Offered(const frmMain& form)
+{
+    QStringList offered;
+    for (const QMenu* menu : {form.mnuFile, form.mnuView, form.mnuPlayGame})
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator() && action->isEnabled())
+                offered << action->text();
+    return offered;
+}
+
+const QStringList kAlwaysOffered{"E&xit", "Show &Metals", "Show &Nonmetals", "Show &Rare-Earth", "Show &All",
+                                 "Play &Common Elements"};
+const QStringList kEveryEntry{"E&xit", "Show &Metals", "Show &Nonmetals", "Show &Rare-Earth", "&Alkali Metals",
+                              "A&lkaline Earth", "&Transition Metals", "Al&uminum Group", "&Carbon Group",
+                              "N&itrogen Group", "&Oxygen Group", "&Halogens", "No&bel(Inert) Gases",
+                              "&Lanthanide Series", "Actini&de Series", "Show &All", "Play &Common Elements",
+                              "P&lay All", "Play C&ommon w/o Atomic Number", "Play &All w/o Atomic Number"};
 
 const QByteArray kNoFile = "(no file)";
 
@@ -17,14 +54,27 @@ const QByteArray kNoFile = "(no file)";
 class ClassConfigTest : public QObject {
     Q_OBJECT
 private slots:
+    void init();
     void reader_data();
     void reader();
     void filesThatAreNotConfigurations();
+    void menusOffered_data();
+    void menusOffered();
+    void everyGameStarts_data();
+    void everyGameStarts();
+    void everyFamilyShows_data();
+    void everyFamilyShows();
 
 private:
     QTemporaryDir dir_;
     QString Write(const QByteArray& text);
 };
+
+void ClassConfigTest::init()
+{
+    testsupport::ResetSettings();
+    testsupport::ResetScores();
+}
 
 QString ClassConfigTest::Write(const QByteArray& text)
 {
@@ -129,6 +179,93 @@ void ClassConfigTest::filesThatAreNotConfigurations()
     QCOMPARE(config.scoreFolder, QStringLiteral("/first"));
     QCOMPARE(config.problems.size(), 1);
     QVERIFY2(config.problems[0].contains(QStringLiteral("longer than 64 KiB")), qPrintable(config.problems[0]));
+}
+
+void ClassConfigTest::menusOffered_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("offered");
+    QTest::newRow("no configuration: the menus as always") << kNoFile << kAlwaysOffered;
+    QTest::newRow("AllGames=false") << QByteArray("[Class]\nAllGames=false\n") << kAlwaysOffered;
+    QTest::newRow("AllGames not understood") << QByteArray("[Class]\nAllGames=1\n") << kAlwaysOffered;
+    QTest::newRow("AllGames=true: every entry") << QByteArray("[Class]\nAllGames=true\n") << kEveryEntry;
+}
+
+// What can be chosen; what cannot is there, greyed. Ctrl+P starts Play All only where offered.
+void ClassConfigTest::menusOffered()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, offered);
+    auto form = testsupport::LoadedWindow(testsupport::ScorePlaces(), platform::ReadClassConfig(Write(text)));
+    QCOMPARE(Offered(*form), offered);
+    for (QAction* entry : ExtraEntries(*form))
+        QVERIFY(entry->isVisible());
+    QVERIFY(form->mnuFileBar5->isSeparator() && !form->mnuFileBar5->isVisible());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+    const bool all = offered == kEveryEntry;
+    QCOMPARE(game::ActiveMode(*form->chart), all ? std::optional(GameMode::All) : game::kNoMode);
+}
+
+void ClassConfigTest::everyGameStarts_data()
+{
+    QTest::addColumn<GameMode>("mode");
+    QTest::addColumn<int>("toPlace"); // tiles the game offers
+    QTest::newRow("Play All") << GameMode::All << catalogue::kElementCount;
+    QTest::newRow("Play All w/o Atomic Number") << GameMode::AllPlain << catalogue::kElementCount;
+    QTest::newRow("Play Common w/o Atomic Number") << GameMode::CommonPlain << catalogue::kCommonCount;
+}
+
+// Each game the configuration adds starts from its entry, as Common Elements does from its own:
+// the clock runs, the holder offers a tile and the mode's score column shows.
+void ClassConfigTest::everyGameStarts()
+{
+    QFETCH(GameMode, mode);
+    QFETCH(int, toPlace);
+    ClassConfig config;
+    config.allGames = true;
+    auto form = testsupport::LoadedWindow(testsupport::ScorePlaces(), config);
+    chart::Chart& c = *form->chart;
+    form->PlayMenuItem(mode)->trigger();
+    QCOMPARE(game::ActiveMode(c), std::optional(mode));
+    QVERIFY(c.Timer1->enabled());
+    QVERIFY(c.imgHolder->shown() && !c.imgHolder->picture().isNull());
+    QVERIFY(c.lblFirstName[rankrules::ModeIndex(mode)]->shown());
+    int empty = 0;
+    for (int i = 0; i < catalogue::kElementCount; ++i)
+        empty += c.Image1[i]->picture().cacheKey() != c.frmHold.Picture(i).cacheKey()
+                 && c.Image1[i]->picture().cacheKey() != c.frmHold2.Picture(i).cacheKey();
+    QCOMPARE(empty, toPlace);
+}
+
+void ClassConfigTest::everyFamilyShows_data()
+{
+    QTest::addColumn<Group>("group");
+    const char* const names[] = {"Alkali", "Alkaline", "Transition", "Aluminum", "Carbon", "Nitrogen",
+                                 "Oxygen", "Halogens", "Nobel", "Lanthanide", "Actinide"};
+    for (int g = 0; g < int(Group::Metals); ++g)
+        QTest::newRow(names[g]) << Group(g);
+}
+
+// Each family entry the configuration adds shows that family alone with its legend, also during
+// a game, which it ends.
+void ClassConfigTest::everyFamilyShows()
+{
+    QFETCH(Group, group);
+    ClassConfig config;
+    config.allGames = true;
+    auto form = testsupport::LoadedWindow(testsupport::ScorePlaces(), config);
+    chart::Chart& c = *form->chart;
+    form->mnuPlayCommon->trigger();
+    QVERIFY(game::ActiveMode(c).has_value());
+    form->GroupMenuItem(group)->trigger();
+    QCOMPARE(game::ActiveMode(c), game::kNoMode);
+    for (int g = 0; g < catalogue::kGroupCount; ++g)
+        QCOMPARE(c.LegendLabel(Group(g))->shown(), Group(g) == group);
+    for (int i = 0; i < catalogue::kElementCount; ++i)
+        QCOMPARE(c.Image1[i]->picture().cacheKey() == c.frmHold.Picture(i).cacheKey(),
+                 catalogue::IsMember(group, i));
 }
 
 VELMOR08_TEST_MAIN(ClassConfigTest)
