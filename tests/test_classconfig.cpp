@@ -110,19 +110,34 @@ void ClassConfigTest::reader_data()
         << QByteArray("ScoreFolder=/a\n[General]\nAllGames=true\n[Classes]\nTeachers=x\n[Class]\nTeachers=staff\n"
                       "[Other]\nScoreFolder=/b\n")
         << "" << false << "staff" << none;
-    QTest::newRow("blanks, comments, CR LF line ends and a byte order mark")
-        << QByteArray("\xEF\xBB\xBF# lab 3\r\n; set by the admin\r\n  [ Class ]  \r\n  ScoreFolder =  /mnt/lab  \r\n"
-                      "AllGames = True\r\n\r\n")
+    QTest::newRow("blanks, comments and CR LF line ends")
+        << QByteArray("# lab 3\r\n; set by the admin\r\n  [Class]\t \r\n  ScoreFolder =\t/mnt/lab  \r\n"
+                      "# ScoreFolder=/not/this\r\nAllGames = True\r\n\r\n")
         << "/mnt/lab" << true << "" << none;
+    QTest::newRow("a section name with blanks inside is another section")
+        << QByteArray("[ Class ]\nScoreFolder=/mnt/lab\n") << "" << false << "" << none;
+    QTest::newRow("a byte order mark hides the first line")
+        << QByteArray("\xEF\xBB\xBF[Class]\nScoreFolder=/mnt/lab\n") << "" << false << ""
+        << QStringList{"starts with a byte order mark"};
     QTest::newRow("the last of a repeated key")
         << QByteArray("[Class]\nAllGames=true\nScoreFolder=/a\n[Class]\nAllGames=false\nScoreFolder=/b\n") << "/b"
         << false << "" << none;
     QTest::newRow("no final line end") << QByteArray("[Class]\nTeachers=staff") << "" << false << "staff" << none;
-    QTest::newRow("the folder cleaned")
-        << QByteArray("[Class]\nScoreFolder=/mnt//school/./velmor08/\n") << "/mnt/school/velmor08" << false << ""
+    QTest::newRow("the folder as written")
+        << QByteArray("[Class]\nScoreFolder=/mnt//school/./velmor08/\n") << "/mnt//school/./velmor08/" << false << ""
         << none;
-    QTest::newRow("a folder in quotes, with a blank, a comma and an equals sign")
-        << QByteArray("[Class]\nScoreFolder=\"/mnt/Lab 3,a=b\"\n") << "/mnt/Lab 3,a=b" << false << "" << none;
+    QTest::newRow("a folder with a blank, a comma and an equals sign")
+        << QByteArray("[Class]\nScoreFolder=/mnt/Lab 3,a=b\n") << "/mnt/Lab 3,a=b" << false << "" << none;
+    QTest::newRow("quotes are part of the value")
+        << QByteArray("[Class]\nScoreFolder=\"/mnt/lab\"\nTeachers=\"staff\"\n") << "" << false << "\"staff\""
+        << QStringList{":2: ScoreFolder is not an absolute path: \"/mnt/lab\""};
+    QTest::newRow("an empty folder keeps an earlier one")
+        << QByteArray("[Class]\nScoreFolder=/a\nScoreFolder=\n") << "/a" << false << "" << none;
+    QTest::newRow("values too long for the writer")
+        << QByteArray("[Class]\nScoreFolder=/" + QByteArray(4095, 'a') + "\nTeachers=" + QByteArray(256, 'b')
+                      + "\nTeachers=" + QByteArray(255, 'c') + "\n")
+        << "" << false << QString(255, QLatin1Char('c'))
+        << QStringList{":2: ScoreFolder is longer than 4095 bytes", ":3: Teachers is longer than 255 bytes"};
     QTest::newRow("a relative folder keeps the default")
         << QByteArray("[Class]\nScoreFolder=mnt/school\nAllGames=true\n") << "" << true << ""
         << QStringList{":2: ScoreFolder is not an absolute path: mnt/school"};
@@ -133,9 +148,8 @@ void ClassConfigTest::reader_data()
         << QByteArray("[Class]\nallgames=true\nScoreFolder=/a\n") << "/a" << false << ""
         << QStringList{":2: unknown key allgames"};
     QTest::newRow("lines that are not KEY=VALUE")
-        << QByteArray("[Class]\nScoreFolder\n=true\n[Class\n") << "" << false << ""
-        << QStringList{":2: not a KEY=VALUE line: ScoreFolder", ":3: not a KEY=VALUE line: =true",
-                       ":4: not a KEY=VALUE line: [Class"};
+        << QByteArray("[Class]\nScoreFolder\n=true\n[Class\nTeachers=staff\n") << "" << false << ""
+        << QStringList{":2: not a KEY=VALUE line: ScoreFolder", ":3: not a KEY=VALUE line: =true"};
     QTest::newRow("bytes that are not UTF-8 are no truth value")
         << QByteArray("[Class]\nAllGames=tr\xFFue\n") << "" << false << ""
         << QStringList{"AllGames is neither true nor false"};
