@@ -40,7 +40,7 @@ namespace {
 enum Status { kDone = 0, kTrouble = 1, kRefused = 2, kNotAllowed = 9 };
 
 // The writer's exit statuses that this command turns into words (writer/writer.cpp).
-enum WriterStatus { kBusy = 3, kDiskFull = 4, kNotAFile = 5, kCopyBlocked = 6, kNotSetUp = 7, kFailed = 8 };
+enum WriterStatus { kNoRecord = 1, kBusy = 3, kDiskFull = 4, kNotAFile = 5, kCopyBlocked = 6, kNotSetUp = 7, kFailed = 8 };
 
 // A writer that has not answered by then is given up: the file server may have stopped answering.
 constexpr int kWriterWaitMs = 60000;
@@ -210,12 +210,13 @@ int Export(const Setting& s)
 // ---- what the writer does ----
 
 struct WriterRun {
+    bool ran = false; // to its end, with a status
     int status = kTrouble;
     QByteArray output;
 };
 
 // Runs the score writer with `arguments`; its standard error goes to this command's. A writer
-// that cannot be run, stops on a signal or does not answer is said here and gives kTrouble.
+// that cannot be run, stops on a signal or does not answer is said here, and did not run.
 WriterRun RunWriter(const Setting& s, const QStringList& arguments)
 {
     QProcess writer;
@@ -253,13 +254,15 @@ WriterRun RunWriter(const Setting& s, const QStringList& arguments)
         Say(QStringLiteral("the score writer stopped before it finished; nothing more was done"));
         return {};
     }
-    return {writer.exitCode(), output};
+    return {true, writer.exitCode(), output};
 }
 
 // What the writer's status means to the teacher, for `what` ("remove rank 3 of Play All").
 QString WriterWords(int status, const QString& what, const Setting& s)
 {
     switch (status) {
+    case kNoRecord:
+        return QStringLiteral("could not %1: it holds no record; nothing changed").arg(what);
     case kRefused:
         return QStringLiteral("the score writer refused to %1; nothing changed").arg(what);
     case kBusy:
@@ -295,7 +298,9 @@ QString WriterWords(int status, const QString& what, const Setting& s)
 // The writer's status as this command's, with its words said.
 int Outcome(const WriterRun& run, const QString& what, const Setting& s)
 {
-    if (run.status != kDone && run.status != kTrouble)
+    if (!run.ran)
+        return kTrouble;
+    if (run.status != kDone)
         Say(WriterWords(run.status, what, s));
     return run.status;
 }

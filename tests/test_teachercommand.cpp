@@ -107,6 +107,8 @@ private slots:
     void argumentsRefusedBeforeTheWriter_data();
     void argumentsRefusedBeforeTheWriter();
     void configurationProblemsAreSaid();
+    void configurationNotRootsAlone_data();
+    void configurationNotRootsAlone();
     void initLaysOutAClassFolder();
 };
 
@@ -114,6 +116,8 @@ private slots:
 // (mode 2) and a vacant one (mode 3); a configuration naming it and a teachers' group.
 void TeacherCommandTest::init()
 {
+    if (::geteuid() != 0)
+        QSKIP("needs root: the configuration is read only when it is root's");
     QDir(kPlace).removeRecursively();
     QVERIFY(QDir().mkpath(kFolder));
     QVERIFY(Write(kConfig, "[Class]\nScoreFolder=" + kFolder.toUtf8() + "\nTeachers=staff\n"));
@@ -238,6 +242,10 @@ void TeacherCommandTest::writerStatuses_data()
         << QByteArray(notAllowed).replace("%1", "clear Play All") << QByteArray();
     QTest::newRow("log not allowed")
         << log << 9 << logCall << QByteArray(notAllowed).replace("%1", "read the log of entries") << QByteArray();
+    QTest::newRow("no record at that rank")
+        << remove << 1 << removeCall << QByteArray("could not remove rank 4 of Play Common Elements: it holds no record; "
+                                                   "nothing changed")
+        << QByteArray();
     QTest::newRow("refused by the writer")
         << remove << 2 << removeCall << QByteArray("the score writer refused to remove rank 4 of Play Common Elements")
         << QByteArray();
@@ -319,6 +327,28 @@ void TeacherCommandTest::configurationProblemsAreSaid()
     const Result refused = Run({QStringLiteral("clear"), QStringLiteral("1")});
     QVERIFY2(refused.err.contains("only root may do this, as no teachers' group is named (Teachers= in " + kConfig.toUtf8() + ")"),
              refused.err.constData());
+}
+
+void TeacherCommandTest::configurationNotRootsAlone_data()
+{
+    QTest::addColumn<uid_t>("owner");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("another user's") << uid_t(65534) << 0644;
+    QTest::newRow("writable by the group") << uid_t(0) << 0664;
+    QTest::newRow("writable by everyone") << uid_t(0) << 0646;
+}
+
+// A configuration that someone other than root could have written is not read, as the score
+// writer does not read it: the command shows the built-in folder and says why.
+void TeacherCommandTest::configurationNotRootsAlone()
+{
+    QFETCH(uid_t, owner);
+    QFETCH(int, mode);
+    QCOMPARE(::chown(QFile::encodeName(kConfig).constData(), owner, 0), 0);
+    QCOMPARE(::chmod(QFile::encodeName(kConfig).constData(), mode_t(mode)), 0);
+    const Result r = Run({QStringLiteral("show"), QStringLiteral("1")});
+    QVERIFY2(r.err.contains(kConfig.toUtf8() + ": not read, as it is not a plain file of root's"), r.err.constData());
+    QVERIFY2(r.out.startsWith("Class folder: " VELMOR08_SCORE_DIR "\n"), r.out.constData());
 }
 
 // As root, the package's own set-up lays the folder out, and the lines for the configuration are
