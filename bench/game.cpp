@@ -94,7 +94,7 @@ void DropOn(frmMain& form, int cell)
 int FirstTilePass(qreal scale)
 {
     platform::PrepareApplication();
-    frmMain form(BenchPlaces());
+    frmMain form(BenchPlaces(), {});
     const qreal ratio = form.devicePixelRatioF();
     const std::int64_t begin = bench::MonotonicNs();
     // A set is painted when its first picture is asked for.

@@ -45,6 +45,17 @@ configure_file(${CMAKE_SOURCE_DIR}/data/velmor08.metainfo.xml.in
 set(VELMOR08_MAN_DOCDIR "@VELMOR08_MAN_DOCDIR@")
 set(VELMOR08_MAN_WRITER "@VELMOR08_MAN_WRITER@")
 configure_file(${CMAKE_SOURCE_DIR}/data/velmor08.6.in ${VELMOR08_DATA_OUT}/velmor08.6.in @ONLY)
+# The teacher's command's page names no such path: made whole at build time.
+set(VELMOR08_MAN_FILES)
+foreach(page ${VELMOR08_SCORES_COMMAND}.6)
+  configure_file(${CMAKE_SOURCE_DIR}/data/${page}.in ${VELMOR08_DATA_OUT}/${page} @ONLY)
+  add_custom_command(
+    OUTPUT ${VELMOR08_DATA_OUT}/${page}.gz
+    COMMAND gzip -9nf -k ${VELMOR08_DATA_OUT}/${page}
+    DEPENDS ${VELMOR08_DATA_OUT}/${page}
+    VERBATIM)
+  list(APPEND VELMOR08_MAN_FILES ${VELMOR08_DATA_OUT}/${page}.gz)
+endforeach()
 
 # The changelog, in Debian's format, its newest entry the project's version.
 configure_file(${CMAKE_SOURCE_DIR}/data/debian/changelog ${VELMOR08_DATA_OUT}/changelog COPYONLY)
@@ -69,18 +80,21 @@ add_custom_command(
   VERBATIM)
 
 add_custom_target(velmor08_desktop_files ALL
-                  DEPENDS ${VELMOR08_ICON_FILES} ${VELMOR08_DATA_OUT}/changelog.gz
+                  DEPENDS ${VELMOR08_ICON_FILES} ${VELMOR08_MAN_FILES} ${VELMOR08_DATA_OUT}/changelog.gz
                           ${VELMOR08_DATA_OUT}/README.md.gz)
 
-install(TARGETS velmor08 RUNTIME DESTINATION ${VELMOR08_INSTALL_GAMESDIR})
+# The game and the teacher's command, on the PATH of games.
+install(TARGETS velmor08 ${VELMOR08_SCORES_COMMAND} RUNTIME DESTINATION ${VELMOR08_INSTALL_GAMESDIR})
 # A stripped install (the package's) also drops the compiler's version note, as Debian's packages do.
-install(CODE "
-  if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VELMOR08_INSTALL_GAMESDIR}/velmor08\"
-                    COMMAND_ERROR_IS_FATAL ANY)
-  endif()
-")
+foreach(program velmor08 ${VELMOR08_SCORES_COMMAND})
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${VELMOR08_INSTALL_GAMESDIR}/${program}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()
+  ")
+endforeach()
 install(FILES ${VELMOR08_DATA_OUT}/${VELMOR08_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${VELMOR08_DATA_OUT}/${VELMOR08_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${VELMOR08_ICON_OUT}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
@@ -92,6 +106,7 @@ install(CODE "
   execute_process(COMMAND gzip -9nf \"\${page}\" COMMAND_ERROR_IS_FATAL ANY)
   file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_MANDIR}/man6\" TYPE FILE FILES \"\${page}.gz\")
 ")
+install(FILES ${VELMOR08_MAN_FILES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${VELMOR08_QM_FILES} DESTINATION ${VELMOR08_TRANSLATIONS_INSTALL_DIR})
 install(FILES ${CMAKE_SOURCE_DIR}/data/debian/copyright ${VELMOR08_DATA_OUT}/changelog.gz
               ${VELMOR08_DATA_OUT}/README.md.gz
@@ -112,6 +127,8 @@ install(CODE "
 # the games group exists, as the package does (data/debian/score-folder.sh); otherwise, as before,
 # a missing folder is made open to every player, who then write the tables themselves.
 set(VELMOR08_SCORE_FOLDER_SCRIPT ${CMAKE_SOURCE_DIR}/data/debian/score-folder.sh)
+# The same set-up lays out a class folder when the administrator runs velmor08-scores init.
+install(FILES ${VELMOR08_SCORE_FOLDER_SCRIPT} DESTINATION ${VELMOR08_INSTALL_SCRIPTDIR})
 install(CODE "
   if(\"\$ENV{DESTDIR}\" STREQUAL \"\" AND CMAKE_INSTALL_PREFIX STREQUAL \"${CMAKE_INSTALL_PREFIX}\")
     execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)

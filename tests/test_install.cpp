@@ -138,15 +138,19 @@ private slots:
         QVERIFY2(install.exitCode == 0, qPrintable(install.output));
     }
 
-    // Exactly these files, nothing more: the executable in games/ (where Debian puts games), the
-    // desktop entry, the metainfo, the icons, the man page, the copyright, the changelog and the README, a
+    // Exactly these files, nothing more: the executable and the teacher's command in games/ (where
+    // Debian puts games), the score writer, the folder set-up script, the desktop entry, the
+    // metainfo, the icons, the man pages, the copyright, the changelog and the README, a
     // translation for each .ts. Nothing goes outside the prefix.
     void installedFiles()
     {
-        QStringList expected = {QStringLiteral("games/velmor08"), QStringLiteral("lib/games/velmor08/velmor08-score-writer"),
+        QStringList expected = {QStringLiteral("games/velmor08"), QStringLiteral("games/velmor08-scores"),
+                                QStringLiteral("lib/games/velmor08/velmor08-score-writer"),
+                                QStringLiteral("share/velmor08/score-folder.sh"),
                                 QStringLiteral("share/applications/%1.desktop").arg(appId_),
                                 QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId_),
                                 QStringLiteral("share/man/man6/velmor08.6.gz"),
+                                QStringLiteral("share/man/man6/velmor08-scores.6.gz"),
                                 QStringLiteral("share/doc/velmor08/copyright"),
                                 QStringLiteral("share/doc/velmor08/changelog.gz"),
                                 QStringLiteral("share/doc/velmor08/README.md.gz")};
@@ -162,6 +166,7 @@ private slots:
         expected.sort();
         QCOMPARE(found, expected);
         QVERIFY(QFileInfo(Installed(QStringLiteral("games/velmor08"))).isExecutable());
+        QVERIFY(QFileInfo(Installed(QStringLiteral("games/velmor08-scores"))).isExecutable());
         // Installed into a prefix without the package's set-up, the writer has no privilege.
         const QFileInfo writer(Installed(QStringLiteral("lib/games/velmor08/velmor08-score-writer")));
         QVERIFY(writer.isExecutable());
@@ -180,7 +185,7 @@ private slots:
         const QStringList optimised = {QStringLiteral("Release"), QStringLiteral("RelWithDebInfo"), QStringLiteral("MinSizeRel")};
         if (!optimised.contains(CacheValue(QStringLiteral("CMAKE_BUILD_TYPE"))))
             QSKIP("the checked functions need an optimised build");
-        for (const char* program : {"games/velmor08", "lib/games/velmor08/velmor08-score-writer"}) {
+        for (const char* program : {"games/velmor08", "games/velmor08-scores", "lib/games/velmor08/velmor08-score-writer"}) {
             const Run check = RunTool(QStringLiteral("hardening-check"),
                                       {QStringLiteral("--nofortify"), QStringLiteral("--nocfprotection"),
                                        Installed(QLatin1String(program))});
@@ -197,7 +202,7 @@ private slots:
         for (const QJsonValue& entry : entries) {
             const QString file = QDir::cleanPath(entry[QStringLiteral("file")].toString());
             if (!file.startsWith(kSourceDir + QStringLiteral("/src/")) && !file.startsWith(kSourceDir + QStringLiteral("/app/"))
-                && !file.startsWith(kSourceDir + QStringLiteral("/writer/")))
+                && !file.startsWith(kSourceDir + QStringLiteral("/writer/")) && !file.startsWith(kSourceDir + QStringLiteral("/teacher/")))
                 continue;
             ++gameSources;
             const QString command = entry[QStringLiteral("command")].toString();
@@ -211,6 +216,7 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::newRow("man page") << QStringLiteral("share/man/man6/velmor08.6.gz");
+        QTest::newRow("the teacher's command's man page") << QStringLiteral("share/man/man6/velmor08-scores.6.gz");
         QTest::newRow("changelog") << QStringLiteral("share/doc/velmor08/changelog.gz");
         QTest::newRow("README") << QStringLiteral("share/doc/velmor08/README.md.gz");
     }
@@ -438,14 +444,21 @@ private slots:
         QVERIFY(!QImage(kSourceDir + QStringLiteral("/docs/screenshot.png")).isNull());
     }
 
-    // The man page renders without a warning and names the program.
+    // Each man page renders without a warning and names its program.
+    void manPage_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("the game") << QStringLiteral("velmor08");
+        QTest::newRow("the teacher's command") << QStringLiteral("velmor08-scores");
+    }
     void manPage()
     {
+        QFETCH(QString, program);
         const Run run = RunTool(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("zcat \"$0\" | groff -man -ww -Tascii -P-cbou"),
-                                                        Installed(QStringLiteral("share/man/man6/velmor08.6.gz"))});
+                                                        Installed(QStringLiteral("share/man/man6/%1.6.gz").arg(program))});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(!run.output.contains(QStringLiteral("warning")), qPrintable(run.output));
-        QVERIFY2(run.output.contains(QRegularExpression(QStringLiteral("NAME\\s+velmor08\\s+- "))), qPrintable(run.output));
+        QVERIFY2(run.output.contains(QRegularExpression(QStringLiteral("NAME\\s+%1\\s+- ").arg(program))), qPrintable(run.output));
     }
 
     // The files the man page names in the install are where this install put them, below its own

@@ -172,7 +172,7 @@ void ShellTest::boardHolderAndBlankPicture()
 
 void ShellTest::designSizeShowsEveryControlWhole()
 {
-    frmMain form(testsupport::ScorePlaces()); // as created, before the load applies a placement
+    frmMain form(testsupport::ScorePlaces(), {}); // as created, before the load applies a placement
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.chart->Surface->width(), 795);

@@ -92,10 +92,10 @@ scores::Places ScorePlaces()
     return places;
 }
 
-std::unique_ptr<frmMain> LoadedWindow(const scores::Places& places)
+std::unique_ptr<frmMain> LoadedWindow(const scores::Places& places, const platform::ClassConfig& classConfig)
 {
     platform::PrepareApplication();
-    auto form = std::make_unique<frmMain>(places);
+    auto form = std::make_unique<frmMain>(places, classConfig);
     AnswerFromLog(*form);
     shell::WireEvents(*form);
     shell::MainLoad(*form);

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/app.h"
+#include "platform/classconfig.h"
 #include "platform/label.h"
 #include "platform/picturebox.h"
 #include "platform/testing.h"
@@ -45,8 +46,10 @@ QByteArray FileBytes(const QString& path);
 scores::Places ScorePlaces();
 
 // A main window created, wired and loaded as the start-up does, not shown, its score tables in
-// `places` and its dialogs answered from the log.
-std::unique_ptr<frmMain> LoadedWindow(const scores::Places& places = ScorePlaces());
+// `places`, the lab's configuration `classConfig` (none by default) and its dialogs answered from
+// the log.
+std::unique_ptr<frmMain> LoadedWindow(const scores::Places& places = ScorePlaces(),
+                                      const platform::ClassConfig& classConfig = {});
 // The main window as the start-up procedure starts it and shows it, its score tables in the test
 // run's places and its dialogs answered from the log.
 std::unique_ptr<frmMain> StartedWindow(const shell::StartUpObserver& observe = {});

@@ -1,5 +1,6 @@
 #include "scores/folders.h"
 
+#include "platform/classconfig.h"
 #include "platform/folderlock.h"
 #include "scores/kept.h"
 #include "scores/scorefile.h"
@@ -429,7 +430,11 @@ void ReadTables(Columns& columns, const QStringList& folders, const Places& plac
 
 Places InstalledPlaces()
 {
-    return {QStringLiteral(VELMOR08_SCORE_DIR), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+    // A lab's administrator may name the class's folder, on its file server, for every machine.
+    QString shared = platform::InstalledClassConfig().scoreFolder;
+    if (shared.isEmpty())
+        shared = QStringLiteral(VELMOR08_SCORE_DIR);
+    return {shared, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
             QCoreApplication::applicationDirPath() + QStringLiteral("/" VELMOR08_WRITER_FROM_GAME), kLockWait};
 }
 

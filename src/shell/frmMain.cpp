@@ -27,18 +27,18 @@ constexpr std::pair<Group, QAction* frmMain::*> kGroupItems[catalogue::kGroupCou
 };
 
 // The Play menu's entries in the menu's order, each with the game mode it starts; the captions are
-// the modes' own.
+// the modes' own. Only Common Elements is offered unless the lab's configuration offers them all.
 struct PlayItem {
     rankrules::GameMode mode;
     QAction* frmMain::*item;
-    platform::Item state;
+    bool alwaysOffered;
     QKeyCombination shortcut; // none when it is the unknown key
 };
 constexpr PlayItem kPlayItems[] = {
-    {rankrules::GameMode::Common, &frmMain::mnuPlayCommon, platform::Item::Available, Qt::Key_unknown},
-    {rankrules::GameMode::All, &frmMain::mnuPlay, platform::Item::Unavailable, Qt::CTRL | Qt::Key_P},
-    {rankrules::GameMode::CommonPlain, &frmMain::mnuWONumber, platform::Item::Unavailable, Qt::Key_unknown},
-    {rankrules::GameMode::AllPlain, &frmMain::mnuPlayAtomic, platform::Item::Unavailable, Qt::Key_unknown},
+    {rankrules::GameMode::Common, &frmMain::mnuPlayCommon, true, Qt::Key_unknown},
+    {rankrules::GameMode::All, &frmMain::mnuPlay, false, Qt::CTRL | Qt::Key_P},
+    {rankrules::GameMode::CommonPlain, &frmMain::mnuWONumber, false, Qt::Key_unknown},
+    {rankrules::GameMode::AllPlain, &frmMain::mnuPlayAtomic, false, Qt::Key_unknown},
 };
 static_assert(int(std::size(kPlayItems)) == rankrules::kModes, "every game mode has its Play entry");
 
@@ -47,7 +47,7 @@ constexpr int kNewsShownMs = 20000;
 
 } // namespace
 
-frmMain::frmMain(scores::Places places, QWidget* parent)
+frmMain::frmMain(scores::Places places, const platform::ClassConfig& classConfig, QWidget* parent)
     : QMainWindow(parent), chart(std::make_unique<chart::Chart>(this))
 {
     ScoreRun.places = std::move(places);
@@ -59,7 +59,7 @@ frmMain::frmMain(scores::Places places, QWidget* parent)
     setWindowTitle(tr("Periodic Table"));
     setWindowIcon(catalogue::AppIcon());
     setCentralWidget(chart->Surface);
-    CreateMenus();
+    CreateMenus(classConfig.allGames);
     // The status bar belongs to the client area; the surface takes the rest of it.
     sbStatusBar = new platform::StatusBar(this, tr("Status"));
     setStatusBar(sbStatusBar);
@@ -70,13 +70,16 @@ frmMain::frmMain(scores::Places places, QWidget* parent)
 
 frmMain::~frmMain() = default;
 
-void frmMain::CreateMenus()
+void frmMain::CreateMenus(bool allGames)
 {
     using platform::AddItem;
     using platform::AddMenu;
     using platform::AddSeparator;
     using platform::Item;
     QMenuBar* bar = menuBar();
+    // The eleven families and the three other games: offered only where the lab's configuration
+    // offers every game.
+    const Item extra = allGames ? Item::Available : Item::Unavailable;
 
     mnuFile = AddMenu(bar, tr("&File"));
     // The unavailable items are shown greyed, so the File separator that goes with them is not shown.
@@ -88,18 +91,18 @@ void frmMain::CreateMenus()
     mnuNonMetals = AddItem(mnuView, tr("Show &Nonmetals"), Item::Available);
     mnuRare = AddItem(mnuView, tr("Show &Rare-Earth"), Item::Available);
     Seperator[0] = AddSeparator(mnuView);
-    mnuAlkali = AddItem(mnuView, tr("&Alkali Metals"), Item::Unavailable);
-    mnuAlkaline = AddItem(mnuView, tr("A&lkaline Earth"), Item::Unavailable);
-    mnuTransition = AddItem(mnuView, tr("&Transition Metals"), Item::Unavailable);
-    mnuAluminum = AddItem(mnuView, tr("Al&uminum Group"), Item::Unavailable);
-    mnuCarbon = AddItem(mnuView, tr("&Carbon Group"), Item::Unavailable);
-    mnuNitrogen = AddItem(mnuView, tr("N&itrogen Group"), Item::Unavailable);
-    mnuOxygen = AddItem(mnuView, tr("&Oxygen Group"), Item::Unavailable);
-    mnuHalogens = AddItem(mnuView, tr("&Halogens"), Item::Unavailable);
+    mnuAlkali = AddItem(mnuView, tr("&Alkali Metals"), extra);
+    mnuAlkaline = AddItem(mnuView, tr("A&lkaline Earth"), extra);
+    mnuTransition = AddItem(mnuView, tr("&Transition Metals"), extra);
+    mnuAluminum = AddItem(mnuView, tr("Al&uminum Group"), extra);
+    mnuCarbon = AddItem(mnuView, tr("&Carbon Group"), extra);
+    mnuNitrogen = AddItem(mnuView, tr("N&itrogen Group"), extra);
+    mnuOxygen = AddItem(mnuView, tr("&Oxygen Group"), extra);
+    mnuHalogens = AddItem(mnuView, tr("&Halogens"), extra);
     // "Nobel(Inert) Gases" is the spelling players have always seen; kept on purpose.
-    mnuNobel = AddItem(mnuView, tr("No&bel(Inert) Gases"), Item::Unavailable);
-    mnuLanthanide = AddItem(mnuView, tr("&Lanthanide Series"), Item::Unavailable);
-    mnuActinide = AddItem(mnuView, tr("Actini&de Series"), Item::Unavailable);
+    mnuNobel = AddItem(mnuView, tr("No&bel(Inert) Gases"), extra);
+    mnuLanthanide = AddItem(mnuView, tr("&Lanthanide Series"), extra);
+    mnuActinide = AddItem(mnuView, tr("Actini&de Series"), extra);
     Sepera = AddSeparator(mnuView);
     mnuAll = AddItem(mnuView, tr("Show &All"), Item::Available);
 
@@ -108,7 +111,7 @@ void frmMain::CreateMenus()
         const QString caption = QCoreApplication::translate("frmMain", rankrules::Mode(entry.mode).caption);
         const bool none = entry.shortcut.key() == Qt::Key_unknown;
         const QKeySequence shortcut = none ? QKeySequence() : QKeySequence(entry.shortcut);
-        this->*entry.item = AddItem(mnuPlayGame, caption, entry.state, shortcut);
+        this->*entry.item = AddItem(mnuPlayGame, caption, entry.alwaysOffered ? Item::Available : extra, shortcut);
     }
 }
 

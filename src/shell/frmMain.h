@@ -9,6 +9,7 @@
 
 #include "catalogue/families.h"
 #include "chart/chart.h"
+#include "platform/classconfig.h"
 #include "platform/dialogs.h"
 #include "platform/statusbar.h"
 #include "rankrules/modes.h"
@@ -21,8 +22,9 @@ class QMenu;
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
-    // `places`: where this run keeps its score tables.
-    explicit frmMain(scores::Places places, QWidget* parent = nullptr);
+    // `places`: where this run keeps its score tables; `classConfig`: what the lab's administrator
+    // set for every machine (the games offered).
+    frmMain(scores::Places places, const platform::ClassConfig& classConfig, QWidget* parent = nullptr);
     ~frmMain() override;
 
     // The client area: every control of the chart, its counters and picture stores.
@@ -85,5 +87,5 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void CreateMenus();
+    void CreateMenus(bool allGames);
 };

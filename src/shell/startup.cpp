@@ -12,7 +12,8 @@
 
 namespace shell {
 
-std::unique_ptr<frmMain> StartUp(const scores::Places& places, const StartUpObserver& observe)
+std::unique_ptr<frmMain> StartUp(const scores::Places& places, const StartUpObserver& observe,
+                                 const platform::ClassConfig& classConfig)
 {
     const auto step = [&](const char* name) {
         if (observe)
@@ -29,7 +30,7 @@ std::unique_ptr<frmMain> StartUp(const scores::Places& places, const StartUpObse
     splash->ShowAndPaint();
     step(splash->painted() ? "splash-painted" : "splash-shown");
 
-    auto form = std::make_unique<frmMain>(places);
+    auto form = std::make_unique<frmMain>(places, classConfig);
     QApplication::setWindowIcon(form->windowIcon()); // the dialogs carry it too
     WireEvents(*form);
     step("load-begin");

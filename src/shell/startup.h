@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "platform/classconfig.h"
 #include "scores/folders.h"
 
 class frmMain;
@@ -13,6 +14,9 @@ namespace shell {
 using StartUpObserver = std::function<void(const char* step)>;
 
 // `places`: where the run keeps its score tables; the program starts with scores::InstalledPlaces().
-std::unique_ptr<frmMain> StartUp(const scores::Places& places, const StartUpObserver& observe = {});
+// `classConfig`: what the lab's administrator set; the program starts with
+// platform::InstalledClassConfig(), and the defaults are the game as it is without one.
+std::unique_ptr<frmMain> StartUp(const scores::Places& places, const StartUpObserver& observe = {},
+                                 const platform::ClassConfig& classConfig = {});
 
 } // namespace shell
