@@ -48,7 +48,9 @@ app_id=$(dpkg-deb -c "$tmp/new.deb" | sed -n 's#.*\./usr/share/applications/\(.*
 
 # Every file where Debian puts it, and nothing else.
 writer=/usr/lib/games/velmor08/velmor08-score-writer
-expected=(/usr/games/velmor08 "$writer"
+expected=(/usr/games/velmor08 /usr/games/velmor08-scores "$writer"
+          /usr/share/man/man6/velmor08-scores.6.gz
+          /usr/share/velmor08/score-folder.sh
           "/usr/share/applications/$app_id.desktop"
           /usr/share/doc/velmor08/changelog.gz
           /usr/share/doc/velmor08/copyright
