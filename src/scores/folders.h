@@ -3,17 +3,20 @@
 // Load the four tables, enter a row, bring the rows kept per user, and say what could not be
 // saved; the folder, lock and file policy stays behind it.
 //
-// The files live in one folder shared by all users (VELMOR08_SCORE_DIR at build time). Where the
-// package set it up, only its set-group-id score writer changes them: the game reads them, and
-// hands every row for them to the writer. Elsewhere (a build tree, an install without root) the
-// game writes them itself, creating the folder when it is missing and can be. Where this user
-// cannot write there, the tables are kept in the per-user application data folder instead and
-// that is said once a run on standard error. The folder the tables are written to is read first;
-// the other one is read when a file is not whole or not there.
+// The files live in one folder shared by all users: the class folder that /etc/velmor08.conf
+// names (it may lie on a network share), else VELMOR08_SCORE_DIR at build time. Where an install
+// set it up, only its set-group-id score writer changes them: the game reads them, and hands every
+// row for them to the writer. Elsewhere (an install without root, a folder an administrator opened)
+// the game writes them itself, where the player may. The game never creates that folder: without
+// it (a build tree), or where this user cannot write there, the tables are kept in the per-user
+// application data folder instead, the user's alone, and that is said once a run on standard
+// error. The folder the tables are written to is read first; the other one is read when a file is
+// not whole or not there. Every call on the shared folder runs off the window's thread with a time
+// limit (scores/share.h): a share that stops answering never holds the window up.
 //
-// A row that could not reach the shared folder (busy, full, not writable) is kept in the per-user
-// table and listed for the shared folder (scores/kept.h). A later run of the user brings it there
-// at its start, when the lock can be had soon, or at its end.
+// A row that could not reach the shared folder (busy, full, not writable, not answering) is kept in
+// the per-user table and listed for the shared folder (scores/kept.h). A later run of the user
+// brings it there at its start, or at its end, waiting for the writer half a second at most.
 //
 // Several games may share a folder at once. Every write takes the folder's lock, reads the file as
 // it stands now and ranks the row into it, so a row another game wrote is never lost to a game
