@@ -159,7 +159,11 @@ private slots:
     void anotherMachinesRecordShows();
 };
 
-void WriterTest::init() { testsupport::ResetScores(); }
+void WriterTest::init()
+{
+    testsupport::ResetScores();
+    QFile::remove(QStringLiteral(VELMOR08_TEST_WRITER_CONFIG)); // left by a test that stopped short
+}
 
 // Hostile arguments: each is refused with status 2, and the table is not touched.
 void WriterTest::arguments_data()
