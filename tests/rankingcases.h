@@ -15,7 +15,7 @@ using scores::Table;
 inline Row R(const QString& text)
 {
     const QStringList parts = text.split(QLatin1Char('|'));
-    return {parts.value(0), parts.value(1), parts.value(2)};
+    return scores::RowOf(parts.value(0), parts.value(1), parts.value(2));
 }
 inline Table T(const QStringList& rows)
 {
@@ -29,7 +29,7 @@ inline QStringList Texts(const Table& table)
 {
     QStringList texts;
     for (const Row& row : table)
-        texts << row.name + QLatin1Char('|') + row.minutes + QLatin1Char('|') + row.seconds;
+        texts << QString::fromStdString(row.name + '|' + row.minutes + '|' + row.seconds);
     return texts;
 }
 // Columns: table (rows "name|minutes|seconds"), minutes, seconds (the clock's texts), rank (0 for

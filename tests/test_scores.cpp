@@ -49,9 +49,9 @@ QStringList Column(const frmMain& form, GameMode mode)
 void SetColumn(frmMain& form, GameMode mode, const Table& table)
 {
     for (int rank = 1; rank <= 9; ++rank) {
-        form.chart->NameLabel(rank, mode)->setCaption(table[rank - 1].name);
-        form.chart->MinLabel(rank, mode)->setCaption(table[rank - 1].minutes);
-        form.chart->SecLabel(rank, mode)->setCaption(table[rank - 1].seconds);
+        form.chart->NameLabel(rank, mode)->setCaption(scores::Text(table[rank - 1].name));
+        form.chart->MinLabel(rank, mode)->setCaption(scores::Text(table[rank - 1].minutes));
+        form.chart->SecLabel(rank, mode)->setCaption(scores::Text(table[rank - 1].seconds));
     }
 }
 
@@ -253,7 +253,7 @@ void ScoresTest::ranking()
     QCOMPARE(place.rank, rank);
     QCOMPARE(place.prompt, prompt);
     if (place.rank > 0)
-        scores::InsertAt(rows, place.rank, {QStringLiteral("New"), minutes, QLatin1Char(':') + seconds});
+        scores::InsertAt(rows, place.rank, scores::RowOf(QStringLiteral("New"), minutes, QLatin1Char(':') + seconds));
     QCOMPARE(Texts(rows), Texts(T(after)));
 }
 
@@ -507,7 +507,7 @@ void ScoresTest::roundTrip()
     auto form = testsupport::LoadedWindow(places_);
     const Table table = T({"Ann|01|:00", "Bob|02|:00", "Cy|03|:00", "Dee|04|:00"});
     Table edited = table;
-    edited[4] = {name, minutes, seconds};
+    edited[4] = scores::RowOf(name, minutes, seconds);
     for (const GameMode mode : rankrules::kAllModes)
         SetColumn(*form, mode, mode == GameMode::CommonPlain ? edited : table);
     testsupport::SaveAllTables(*form);

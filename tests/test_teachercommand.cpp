@@ -348,7 +348,11 @@ void TeacherCommandTest::configurationNotRootsAlone()
     QCOMPARE(::chmod(QFile::encodeName(kConfig).constData(), mode_t(mode)), 0);
     const Result r = Run({QStringLiteral("show"), QStringLiteral("1")});
     QVERIFY2(r.err.contains(kConfig.toUtf8() + ": not read, as it is not a plain file of root's"), r.err.constData());
-    QVERIFY2(r.out.startsWith("Class folder: " VELMOR08_SCORE_DIR "\n"), r.out.constData());
+    // The built-in folder, whether this machine has it laid out or not.
+    const bool shown = r.out.startsWith("Class folder: " VELMOR08_SCORE_DIR "\n");
+    const bool missing = r.err.contains("the class folder " VELMOR08_SCORE_DIR " is not there");
+    QVERIFY2(shown || missing, (r.out + r.err).constData());
+    QVERIFY2(!r.out.contains(kFolder.toUtf8()) && !r.err.contains(kFolder.toUtf8()), (r.out + r.err).constData());
 }
 
 // As root, the package's own set-up lays the folder out, and the lines for the configuration are

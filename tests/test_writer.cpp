@@ -79,7 +79,7 @@ int RunWriter(const QList<QByteArray>& arguments) { return Run(QList<QByteArray>
 Table FirstRun()
 {
     Table table;
-    table.fill({scores::kVacantName, {}, {}});
+    table.fill({"Name", {}, {}});
     return table;
 }
 
@@ -228,7 +228,7 @@ void WriterTest::arguments()
     }
     const std::optional<Table> after = scores::ReadScoreFile(In(kTable));
     QVERIFY(after.has_value());
-    QCOMPARE((*after)[0].name.toUtf8(), arguments[1]);
+    QCOMPARE(QByteArray::fromStdString((*after)[0].name), arguments[1]);
     QCOMPARE(testsupport::FileBytes(In("." + kTable + ".spare")), before); // the table it replaced
 }
 
@@ -303,7 +303,7 @@ void WriterTest::folder()
     QCOMPARE(RunWriter({"1", "Ann", "03", "07"}), status);
     QCOMPARE(testsupport::FileBytes(outside), QByteArray("not a table")); // nothing is written through a link
     const std::optional<Table> table = scores::ReadScoreFile(In(kTable));
-    QCOMPARE(table.has_value() && (*table)[0].name == QLatin1String("Ann"), status == kEntered);
+    QCOMPARE(table.has_value() && (*table)[0].name == "Ann", status == kEntered);
     if (!copyAt.isEmpty()) {
         QCOMPARE(testsupport::FileBytes(In(kTable + copyAt)), damaged);
         QVERIFY(!QFileInfo(In(kTable + copyAt)).isSymLink());
@@ -434,7 +434,7 @@ void WriterTest::gameEntersThroughTheWriter()
     QCOMPARE(testsupport::Dialogs().messages, QStringList{}); // kept, only elsewhere
     const auto entered = [] {
         const std::optional<Table> table = scores::ReadScoreFile(In(kTable));
-        return table && (*table)[0].name == QLatin1String("Ann");
+        return table && (*table)[0].name == "Ann";
     };
     QCOMPARE(entered(), setUp.isEmpty());
     if (setUp.isEmpty()) {
@@ -536,7 +536,7 @@ void WriterTest::damagedTableAndSmallStack()
     QVERIFY(Write(In(kTable), huge));
     QCOMPARE(Run({"/bin/sh", "-c", "ulimit -s 64 && exec \"$0\" 1 Ann 03 07", kWriter}), int(kEntered));
     QCOMPARE(testsupport::FileBytes(In(kTable + ".bad")), huge.left(rankrules::kMaxFileBytes));
-    QCOMPARE((*scores::ReadScoreFile(In(kTable)))[0].name, QStringLiteral("Ann"));
+    QCOMPARE((*scores::ReadScoreFile(In(kTable)))[0].name, std::string("Ann"));
     QCOMPARE(Run({"/bin/sh", "-c", "ulimit -s 64 && exec \"$0\" 1 Bo 02 00", kWriter}), int(kEntered));
 }
 
@@ -594,7 +594,7 @@ void WriterTest::heldUpWriterHoldsNoGameUp()
     holder.reset();
     auto next = game.Window(); // the lock free, the kept rows arrive
     for (const GameMode mode : rankrules::kAllModes) {
-        QCOMPARE((*scores::ReadScoreFile(In(scores::FileName(mode).toUtf8())))[0].name, QStringLiteral("Kept"));
+        QCOMPARE((*scores::ReadScoreFile(In(scores::FileName(mode).toUtf8())))[0].name, std::string("Kept"));
         QVERIFY(!QFile::exists(scores::PathIn(perUser, mode) + ".pending"));
     }
 }
@@ -997,7 +997,7 @@ void WriterTest::twoMachinesShareOneFolder()
     hung.waitForFinished(5000);
     QVERIFY(finished);
     QCOMPARE(other->exitCode(), 0);
-    QCOMPARE((*scores::ReadScoreFile(In(kTable)))[0].name, QStringLiteral("Fast"));
+    QCOMPARE((*scores::ReadScoreFile(In(kTable)))[0].name, std::string("Fast"));
 }
 
 // As root: a game on a class folder whose share stops answering (the bindfs daemon stopped) opens
@@ -1054,7 +1054,7 @@ void WriterTest::gameGoesOnWhileTheShareHangs()
     QCOMPARE(::kill(daemon, SIGCONT), 0);
     QTRY_VERIFY_WITH_TIMEOUT(!game.places().share->away(), 10000);
     auto after = game.Window(); // brings the kept record
-    QCOMPARE((*scores::ReadScoreFile(In(kTable)))[0].name, QStringLiteral("Ann"));
+    QCOMPARE((*scores::ReadScoreFile(In(kTable)))[0].name, std::string("Ann"));
     QVERIFY(!QFile::exists(perUser + "/br548.txt.pending"));
 }
 

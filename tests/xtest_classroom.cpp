@@ -384,12 +384,12 @@ void ClassroomTest::recordOfAnotherGameShows()
     const QString file = testsupport::ScoreFolder() + QLatin1Char('/') + scores::FileName(kCommonMode);
     const std::optional<scores::Table> saved = scores::ReadScoreFile(file);
     QVERIFY(saved);
-    QCOMPARE((QStringList{(*saved)[0].name, (*saved)[1].name, (*saved)[2].name}), all);
+    QCOMPARE((QStringList{scores::Text((*saved)[0].name), scores::Text((*saved)[1].name), scores::Text((*saved)[2].name)}), all);
 
     // A vacant file in its place, then none at all: the column stays as it is.
     scores::Table vacant;
     for (scores::Row& row : vacant)
-        row = {scores::kVacantName, QStringLiteral("00"), QStringLiteral(":00")};
+        row = {"Name", "00", ":00"};
     QVERIFY(scores::WriteScoreFile(file, vacant));
     QTest::qWait(1500); // longer than a change takes to show
     QCOMPARE(CommonNames(f), all);

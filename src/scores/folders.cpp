@@ -129,7 +129,7 @@ Table Without(Table table, const QList<Row>& rows)
         if (found == table.end())
             continue;
         std::move(found + 1, table.end(), found);
-        table.back() = {kVacantName, QStringLiteral("00"), QStringLiteral(":00")};
+        table.back() = {std::string(rankrules::kVacantName), "00", ":00"};
     }
     return table;
 }
@@ -228,7 +228,7 @@ void TellLost(RunScores& run, GameMode mode)
 
 TableFor Entering(const Row& row, const Table& ifMissing)
 {
-    return [row, ifMissing](const std::optional<Table>& onDisk) { return MergeEntries(onDisk.value_or(ifMissing), {row}, true); };
+    return [row, ifMissing](const std::optional<Table>& onDisk) { return rankrules::MergeEntries(onDisk.value_or(ifMissing), {row}, true); };
 }
 
 // Enters the row in the shared folder's table: by the writer where it is installed, else itself.
@@ -266,8 +266,7 @@ void ListKept(const Places& places, GameMode mode, const Row& row)
     while (rows.size() > kRanks) {
         qsizetype slowest = 0;
         for (qsizetype i = 1; i < rows.size(); ++i)
-            if (TimeValue(rows[i].row.minutes, rows[i].row.seconds)
-                > TimeValue(rows[slowest].row.minutes, rows[slowest].row.seconds))
+            if (TimeValue(rows[i].row) > TimeValue(rows[slowest].row))
                 slowest = i;
         rows.removeAt(slowest);
     }
@@ -479,7 +478,7 @@ QString EnterRow(Columns& columns, RunScores& run, GameMode mode, const Row& row
     QStringList causes;
     const Took took = SaveRow(run, mode, row, before, causes);
     // The table as it is now where the row went; a row kept elsewhere is shown in the column.
-    columns[mode] = took == Took::Shared ? CurrentTable(before, run, mode) : MergeEntries(before, {row}, false);
+    columns[mode] = took == Took::Shared ? CurrentTable(before, run, mode) : rankrules::MergeEntries(before, {row}, false);
     // Shown in the column all the same: the player is told it is not in the shared table yet.
     if (took == Took::PerUser && KeepsRows(run.places) && SharedFolderThere(run.places))
         TellPlayer(run, Tr(QT_TRANSLATE_NOOP("Scores", "Your record waits on this computer: the shared high-score table could not take it now. It will reach it by itself.")));

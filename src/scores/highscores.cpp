@@ -20,10 +20,11 @@ Table ReadColumn(const Chart& chart, GameMode mode)
     Table table;
     for (int rank = 1; rank <= kRanks; ++rank) {
         Row& row = table[rank - 1];
-        row = {chart.NameLabel(rank, mode)->caption(), chart.MinLabel(rank, mode)->caption(),
-               chart.SecLabel(rank, mode)->caption()};
-        if (chart::ShowsVacantRow(row.name, row.minutes, row.seconds))
-            row.name = kVacantName;
+        const QString name = chart.NameLabel(rank, mode)->caption();
+        const QString minutes = chart.MinLabel(rank, mode)->caption();
+        const QString seconds = chart.SecLabel(rank, mode)->caption();
+        row = RowOf(chart::ShowsVacantRow(name, minutes, seconds) ? QString::fromUtf8(rankrules::kVacantName) : name,
+                    minutes, seconds);
     }
     return table;
 }
@@ -32,9 +33,9 @@ void WriteColumn(Chart& chart, GameMode mode, const Table& table)
 {
     for (int rank = 1; rank <= kRanks; ++rank) {
         const Row& row = table[rank - 1];
-        chart.NameLabel(rank, mode)->setCaption(IsVacant(row) ? chart::VacantCaption() : row.name);
-        chart.MinLabel(rank, mode)->setCaption(row.minutes);
-        chart.SecLabel(rank, mode)->setCaption(row.seconds);
+        chart.NameLabel(rank, mode)->setCaption(IsVacant(row) ? chart::VacantCaption() : Text(row.name));
+        chart.MinLabel(rank, mode)->setCaption(Text(row.minutes));
+        chart.SecLabel(rank, mode)->setCaption(Text(row.seconds));
     }
 }
 
@@ -108,7 +109,7 @@ void EnterHighScore(Chart& chart, RunScores& run, std::optional<GameMode> active
     const QString name =
         OneLine(dialogs.InputBox(place.prompt, QCoreApplication::translate("Scores", "High Score"), kMaxNameBytes));
     const Columns shown = ReadColumns(chart);
-    const QString lost = EnterRow(columns, run, mode, {name, minutes, QLatin1Char(':') + seconds});
+    const QString lost = EnterRow(columns, run, mode, RowOf(name, minutes, QLatin1Char(':') + seconds));
     ShowColumns(chart, shown, columns);
     if (!lost.isEmpty())
         dialogs.MsgBox(lost);

@@ -11,7 +11,7 @@
 namespace scores {
 namespace {
 
-bool Keepable(const Row& row) { return TimeValue(row.minutes, row.seconds) != kNotATime && !IsVacant(row); }
+bool Keepable(const Row& row) { return TimeValue(row) != kNotATime && !IsVacant(row); }
 
 // The texts of the lines as a score file's are read, or none when they are not text.
 std::optional<QStringList> Texts(const platform::LinesRead& read)
@@ -56,9 +56,9 @@ QList<KeptRow> KeptFromLines(const platform::LinesRead& read)
             kept.heldBefore = v[1].toInt(&counted);
             if (!counted || kept.heldBefore < 0 || kept.heldBefore > kRanks)
                 kept.heldBefore = -1;
-            kept = {{v[2], v[3], v[4]}, v[0], kept.heldBefore};
+            kept = {RowOf(v[2], v[3], v[4]), v[0], kept.heldBefore};
         } else { // as earlier versions listed it: in the shared table already, it was brought
-            kept = {{v[0], v[1], v[2]}, QStringLiteral("old%1").arg(i / 3), 0};
+            kept = {RowOf(v[0], v[1], v[2]), QStringLiteral("old%1").arg(i / 3), 0};
         }
         const bool known = std::any_of(rows.begin(), rows.end(), [&](const KeptRow& k) { return k.id == kept.id; });
         if (Keepable(kept.row) && IsId(kept.id) && !known)
@@ -73,8 +73,8 @@ QList<QByteArray> LinesOfKept(const QList<KeptRow>& rows)
     for (const KeptRow& kept : rows.mid(0, kRanks)) {
         lines << kept.id.toUtf8()
               << (kept.heldBefore < 0 ? QByteArray("-") : QByteArray::number(kept.heldBefore));
-        for (const QString* value : {&kept.row.name, &kept.row.minutes, &kept.row.seconds})
-            lines.append(OneLine(*value).toUtf8());
+        for (const std::string* value : {&kept.row.name, &kept.row.minutes, &kept.row.seconds})
+            lines.append(QByteArray::fromStdString(rankrules::OneLine(*value)));
     }
     return lines;
 }

@@ -30,13 +30,13 @@ std::optional<Table> TableFromLines(const platform::LinesRead& read)
     const std::optional<rankrules::Table> table = rankrules::TableFromLines(RulesLines(read));
     if (!table)
         return std::nullopt;
-    return FromRules(*table);
+    return table;
 }
 
 QList<QByteArray> LinesOfTable(const Table& table)
 {
     QList<QByteArray> lines;
-    for (const std::string& line : rankrules::LinesOfTable(ToRules(table)))
+    for (const std::string& line : rankrules::LinesOfTable(table))
         lines.append(QByteArray::fromStdString(line));
     return lines;
 }
@@ -48,7 +48,7 @@ std::optional<Table> ReadScoreFile(const QString& path)
 
 bool FileHolds(const QString& path, const Table& table)
 {
-    const QByteArray bytes = platform::CrLfText(LinesOfTable(table));
+    const QByteArray bytes = platform::CrLfText(scores::LinesOfTable(table));
     return platform::ReadBytes(path, bytes.size() + 1) == bytes;
 }
 
@@ -70,7 +70,7 @@ bool WriteScoreFile(const QString& path, const Table& table, int* error, const p
     // Only a plain file is kept: a symbolic link there is simply replaced, its target untouched.
     const bool damaged = old.status == platform::LinesRead::Status::Unreadable
                          || (old.status == platform::LinesRead::Status::Read && !TableFromLines(old));
-    return platform::ReplaceWithLines(path, LinesOfTable(table), damaged ? DamagedCopyName(path) : QString(), error,
+    return platform::ReplaceWithLines(path, scores::LinesOfTable(table), damaged ? DamagedCopyName(path) : QString(), error,
                                       faults);
 }
 

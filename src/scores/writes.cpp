@@ -68,7 +68,7 @@ Result RunWriter(const QString& writer, GameMode mode, const Row& row, std::chro
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(writer, {QString::number(rankrules::ModeNumber(mode)), row.name, row.minutes, row.seconds.mid(1)});
+    process.start(writer, {QString::number(rankrules::ModeNumber(mode)), Text(row.name), Text(row.minutes), Text(row.seconds).mid(1)});
     if (!process.waitForStarted(int(timeout.count()))) {
         process.kill();
         process.waitForFinished();

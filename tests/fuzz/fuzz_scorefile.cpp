@@ -49,7 +49,7 @@ void CheckKept(const QByteArray& bytes)
     const QList<scores::KeptRow> rows = scores::KeptFromLines(KeptLines(bytes));
     Require(rows.size() <= scores::kRanks);
     for (const scores::KeptRow& kept : rows)
-        Require(scores::TimeValue(kept.row.minutes, kept.row.seconds) != scores::kNotATime && !scores::IsVacant(kept.row));
+        Require(scores::TimeValue(kept.row) != scores::kNotATime && !scores::IsVacant(kept.row));
     Require(scores::KeptFromLines(KeptLines(platform::CrLfText(scores::LinesOfKept(rows)))) == rows);
 }
 
@@ -64,7 +64,7 @@ void CheckWriter(const QByteArray& bytes)
     const rankrules::Table after = rankrules::MergeEntries(table, {{"Ann", "03", ":07"}}, true);
     const std::string text = rankrules::FileText(after);
     const std::optional<scores::Table> again = Read(QByteArray::fromStdString(text));
-    Require(again.has_value() && scores::ToRules(*again) == rankrules::TableFromBytes(text));
+    Require(again.has_value() && *again == rankrules::TableFromBytes(text));
 }
 
 } // namespace
