@@ -26,6 +26,7 @@
 #include "scores/highscores.h"
 #include "shell/frmMain.h"
 #include "shell/startup.h"
+#include "shell/testing.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,7 +67,7 @@ int StartUpToFirstFrame(QApplication& app, std::int64_t entered, std::int64_t op
     // The moment of every start-up step ("splash-painted" as splash_painted_ns).
     QString steps = QStringLiteral("main_entered_ns=%1 app_opened_ns=%2").arg(entered).arg(opened);
     bench::ReportFirstFrame([&] { return steps; });
-    const auto form = shell::StartUp(BenchPlaces(), [&](const char* step) {
+    const auto form = shell::testing::ObservedStartUp(BenchPlaces(), [&](const char* step) {
         const std::int64_t now = bench::MonotonicNs();
         bench::MarkStep(step);
         const QString key = QString::fromLatin1(step).replace(QLatin1Char('-'), QLatin1Char('_'));
@@ -93,7 +94,6 @@ void DropOn(frmMain& form, int cell)
 
 int FirstTilePass(qreal scale)
 {
-    platform::PrepareApplication();
     frmMain form(BenchPlaces(), {});
     const qreal ratio = form.devicePixelRatioF();
     const std::int64_t begin = bench::MonotonicNs();
@@ -212,7 +212,7 @@ int WritePictures(QApplication& app, const QString& folder)
                              QStringLiteral("tile-%1-%2-%3-%4").arg(ratio).arg(scale).arg(numbered).arg(i));
         return QStringLiteral("pictures=1");
     });
-    form = shell::StartUp(BenchPlaces(), [&](const char* step) {
+    form = shell::testing::ObservedStartUp(BenchPlaces(), [&](const char* step) {
         if (std::strcmp(step, "splash-painted") == 0)
             for (QWidget* window : QApplication::topLevelWidgets())
                 if (window->inherits("frmSplash"))

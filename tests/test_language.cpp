@@ -229,7 +229,7 @@ void LanguageTest::englishAsWritten()
         QCOMPARE(c.lblName->text(), QStringLiteral("Florine"));
         QCOMPARE(c.lblAtomicMass->text(), QStringLiteral("18.9984032"));
         QCOMPARE(c.lblMelting->text(), QStringLiteral("-219.7"));
-        QCOMPARE(form->sbStatusBar->dateText(), before.toString(QDate::currentDate(), QLocale::ShortFormat));
+        QCOMPARE(platform::testing::StatusBarDate(*form->sbStatusBar), before.toString(QDate::currentDate(), QLocale::ShortFormat));
     }
 }
 
@@ -306,7 +306,7 @@ void LanguageTest::panelInLanguage()
     QCOMPARE(c.lblMelting->text(), QStringLiteral("-"));
     QCOMPARE(c.lblNumber->text(), QStringLiteral("109"));
     QCOMPARE(QLocale().name(), locale);
-    QCOMPARE(form->sbStatusBar->dateText(), QLocale(locale).toString(QDate::currentDate(), QLocale::ShortFormat));
+    QCOMPARE(platform::testing::StatusBarDate(*form->sbStatusBar), QLocale(locale).toString(QDate::currentDate(), QLocale::ShortFormat));
     QCOMPARE(c.NameLabel(1, GameMode::All)->text(), QCoreApplication::translate("Scores", "Name"));
     // Qt's own texts, the dialogs' buttons, in the language too (Brazilian ones for Portuguese).
     QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));

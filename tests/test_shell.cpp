@@ -254,8 +254,8 @@ void ShellTest::statusBarFollowsTheWindowAndNothingElseMoves()
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QCOMPARE(form->sbStatusBar->text(), QStringLiteral("Status"));
-    QCOMPARE(form->sbStatusBar->dateText(), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    QVERIFY(!form->sbStatusBar->timeText().isEmpty());
+    QCOMPARE(platform::testing::StatusBarDate(*form->sbStatusBar), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    QVERIFY(!platform::testing::StatusBarTime(*form->sbStatusBar).isEmpty());
     // As created, at the layout's scale. Below the layout's size the chart is drawn smaller to fit
     // (test_scale); at its size and above nothing but the status bar moves.
     const QRect hydrogen = QRect(24, 48, 35, 44);
@@ -312,16 +312,16 @@ void ShellTest::statusBarClockWakesOnlyWhenItsTextChanges()
     qint64 shift = 0;
     platform::testing::SetStatusBarClock(bar, [&] { return QDateTime::currentDateTime().addMSecs(offset + shift); });
     const auto shown = [](int hour, int minute) { return QLocale().toString(QTime(hour, minute), QLocale::ShortFormat); };
-    QCOMPARE(bar.timeText(), shown(9, 41));
+    QCOMPARE(platform::testing::StatusBarTime(bar), shown(9, 41));
     QVERIFY2(clock->isActive() && clock->remainingTime() <= 300, qPrintable(QString::number(clock->remainingTime())));
-    QTRY_COMPARE_WITH_TIMEOUT(bar.timeText(), shown(9, 42), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(platform::testing::StatusBarTime(bar), shown(9, 42), 2000);
     QVERIFY2(clock->remainingTime() > 58'000, qPrintable(QString::number(clock->remainingTime())));
 
     form->showMinimized();
     QVERIFY(!clock->isActive());
     shift = 3 * 60'000;
     form->showNormal();
-    QCOMPARE(bar.timeText(), shown(9, 45));
+    QCOMPARE(platform::testing::StatusBarTime(bar), shown(9, 45));
     QVERIFY(clock->isActive() && clock->remainingTime() > 58'000);
     QLocale::setDefault(before);
 }

@@ -85,7 +85,6 @@ QProcessEnvironment ChildEnvironment()
 
 scores::Places ScorePlaces()
 {
-    platform::PrepareApplication(); // its name names the per-user folder
     scores::Places places = scores::InstalledPlaces();
     places.shared = ScoreFolder();
     places.writer.clear(); // no writer unless the test hands one in
@@ -94,7 +93,6 @@ scores::Places ScorePlaces()
 
 std::unique_ptr<frmMain> LoadedWindow(const scores::Places& places, const platform::ClassConfig& classConfig)
 {
-    platform::PrepareApplication();
     auto form = std::make_unique<frmMain>(places, classConfig);
     AnswerFromLog(*form);
     shell::WireEvents(*form);
@@ -102,9 +100,9 @@ std::unique_ptr<frmMain> LoadedWindow(const scores::Places& places, const platfo
     return form;
 }
 
-std::unique_ptr<frmMain> StartedWindow(const shell::StartUpObserver& observe)
+std::unique_ptr<frmMain> StartedWindow(const shell::testing::StartUpObserver& observe)
 {
-    auto form = shell::StartUp(ScorePlaces(), observe);
+    auto form = shell::testing::ObservedStartUp(ScorePlaces(), observe);
     AnswerFromLog(*form);
     return form;
 }

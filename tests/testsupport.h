@@ -16,6 +16,7 @@
 #include "platform/testing.h"
 #include "scores/folders.h"
 #include "shell/startup.h"
+#include "shell/testing.h"
 
 class frmMain;
 using platform::Label;
@@ -52,7 +53,7 @@ std::unique_ptr<frmMain> LoadedWindow(const scores::Places& places = ScorePlaces
                                       const platform::ClassConfig& classConfig = {});
 // The main window as the start-up procedure starts it and shows it, its score tables in the test
 // run's places and its dialogs answered from the log.
-std::unique_ptr<frmMain> StartedWindow(const shell::StartUpObserver& observe = {});
+std::unique_ptr<frmMain> StartedWindow(const shell::testing::StartUpObserver& observe = {});
 
 // The holder's tile dropped on a cell as the platform drops it: a drop event on the cell, then
 // what the drop queued (the end of a completed game) once the event is over.

@@ -437,9 +437,9 @@ int main(int argc, char** argv)
 {
     testsupport::Prepare(argc, argv);
     QApplication app(argc, argv);
+    platform::PrepareApplication();
     if (qEnvironmentVariable(kRoleVariable) == kKeyboardGameRole)
         return KeyboardGameChild();
-    platform::PrepareApplication();
     WaylandTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -19,6 +19,7 @@
 #include "scores/highscores.h"
 #include "shell/frmMain.h"
 #include "shell/startup.h"
+#include "shell/testing.h"
 
 #include <QApplication>
 #include <QDir>
@@ -321,7 +322,7 @@ int LockHolderChild()
 int StartingChild()
 {
     const QByteArray pauseAt = qgetenv(kPauseVariable);
-    const std::unique_ptr<frmMain> form = shell::StartUp(ChildPlaces(), [&pauseAt](const char* step) {
+    const std::unique_ptr<frmMain> form = shell::testing::ObservedStartUp(ChildPlaces(), [&pauseAt](const char* step) {
         Say(QString::fromLatin1(step) + QLatin1Char('\n'));
         char byte = 0;
         if (pauseAt == step)
@@ -969,6 +970,7 @@ int main(int argc, char** argv)
 {
     testsupport::Prepare(argc, argv);
     QApplication app(argc, argv);
+    platform::PrepareApplication();
     const QString role = qEnvironmentVariable(kRoleVariable);
     if (role == kShowRole)
         return ShowChild();
@@ -978,7 +980,6 @@ int main(int argc, char** argv)
         return LockHolderChild();
     if (role == kStartingRole)
         return StartingChild();
-    platform::PrepareApplication();
     ScoresWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -604,7 +604,6 @@ int main(int argc, char** argv)
     const auto app = platform::OpenApplication(argc, argv);
     if (qEnvironmentVariableIsSet(kGameVariable))
         return GameChild();
-    platform::PrepareApplication();
     WindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -1,22 +1,30 @@
 #include "platform/accessible.h"
 
 #include <QAccessibleWidget>
-#include <QHash>
 #include <QWidget>
 
 namespace platform {
 namespace {
 
-struct Texts {
-    QAccessible::Role role;
-    AccessibleText name;
-    AccessibleText description;
+// The role and texts of a described control, a child of the control, so that they go with it.
+class DescribedTexts : public QObject {
+public:
+    DescribedTexts(QWidget* widget, QAccessible::Role role, AccessibleText name, AccessibleText description)
+        : QObject(widget), role(role), name(std::move(name)), description(std::move(description))
+    {
+    }
+    const QAccessible::Role role;
+    const AccessibleText name;
+    const AccessibleText description;
 };
 
-QHash<const QObject*, Texts>& Registry()
+DescribedTexts* TextsOf(QObject* object)
 {
-    static QHash<const QObject*, Texts> registry;
-    return registry;
+    if (object)
+        for (QObject* child : object->children())
+            if (auto* texts = dynamic_cast<DescribedTexts*>(child))
+                return texts;
+    return nullptr;
 }
 
 class DescribedWidget : public QAccessibleWidget {
@@ -25,12 +33,11 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        const auto found = Registry().constFind(object());
-        if (found != Registry().constEnd()) {
-            if (kind == QAccessible::Name && found->name)
-                return found->name();
+        if (const DescribedTexts* texts = TextsOf(object())) {
+            if (kind == QAccessible::Name && texts->name)
+                return texts->name();
             if (kind == QAccessible::Description)
-                return found->description ? found->description() : QString();
+                return texts->description ? texts->description() : QString();
         }
         return QAccessibleWidget::text(kind);
     }
@@ -38,29 +45,24 @@ public:
 
 QAccessibleInterface* Factory(const QString&, QObject* object)
 {
-    const auto found = Registry().constFind(object);
-    if (found == Registry().constEnd() || !object->isWidgetType())
-        return nullptr;
-    return new DescribedWidget(static_cast<QWidget*>(object), found->role);
+    const DescribedTexts* texts = object && object->isWidgetType() ? TextsOf(object) : nullptr;
+    return texts ? new DescribedWidget(static_cast<QWidget*>(object), texts->role) : nullptr;
 }
 
 } // namespace
 
 void SetAccessibleText(QWidget* widget, QAccessible::Role role, AccessibleText name, AccessibleText description)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(Factory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-    Registry().insert(widget, {role, std::move(name), std::move(description)});
-    QObject::connect(widget, &QObject::destroyed, [widget] { Registry().remove(widget); });
+    delete TextsOf(widget);
+    new DescribedTexts(widget, role, std::move(name), std::move(description));
     // A label asks for its interface as soon as its caption is set, before it is described here:
     // that interface is dropped, so that the next question makes the described one.
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
     if (made && !dynamic_cast<DescribedWidget*>(made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
+
+void DescribeControls() { QAccessible::installFactory(Factory); }
 
 void AccessibleTextChanged(QWidget* widget)
 {

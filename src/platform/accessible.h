@@ -17,6 +17,10 @@ using AccessibleText = std::function<QString()>;
 // Must be called before assistive technology first asks for the control, as a window is built.
 void SetAccessibleText(QWidget* widget, QAccessible::Role role, AccessibleText name, AccessibleText description = {});
 
+// Has assistive technology read the described controls as SetAccessibleText describes them; once
+// for the application, before its first window (PrepareApplication does it).
+void DescribeControls();
+
 // Tells assistive technology that the name of a control may have changed.
 void AccessibleTextChanged(QWidget* widget);
 

@@ -1,5 +1,6 @@
 #include "platform/app.h"
 
+#include "platform/accessible.h"
 #include "platform/language.h"
 
 #include <QApplication>
@@ -177,16 +178,12 @@ void PrepareApplication()
                                             .arg(AppVersion().revision));
     // Lets desktops match the window to its installed menu entry, named with the same id.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELMOR08_APP_ID));
+    DescribeControls();
     // The layout is drawn for "MS Sans Serif"; a metric-compatible free face stands in for it.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     if (QGuiApplication::platformName() == QLatin1String("xcb") && QtRepeatsShrunkFrame()) {
-        // One for each application, however often it is prepared; it goes with the application.
-        static QPointer<RepeatedFrameFilter> filter;
-        if (!filter) {
-            filter = new RepeatedFrameFilter(qApp);
-            qApp->installEventFilter(filter);
-        }
+        qApp->installEventFilter(new RepeatedFrameFilter(qApp)); // it goes with the application
     }
 }
 

@@ -24,7 +24,9 @@ Version AppVersion();
 // application is prepared as PrepareApplication does.
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv);
 
-// Process-wide set-up done once before the first window: application name, fonts.
+// Process-wide set-up, done once for an application before its first window: application name,
+// fonts, the filter for the platform's repeated frames. OpenApplication does it; a test or a
+// measurement that makes its own application calls it once.
 void PrepareApplication();
 
 } // namespace platform

@@ -99,6 +99,7 @@ int Dialogs::Run(QDialog& dialog)
         window_->raise();
         window_->activateWindow();
     }
+    emit closed();
     return result;
 }
 

@@ -16,15 +16,14 @@ class DialogAnswers;
 void AnswerDialogs(Dialogs& dialogs, DialogAnswers* answers);
 } // namespace testing
 
-class Dialogs {
+class Dialogs : public QObject {
+    Q_OBJECT
 public:
     // `window` is the game window: the parent of every dialog, whatever window is active when one
     // opens (none is between two dialogs), and the window the keyboard goes back to when one
     // closes. A dialog without a parent is a toplevel of its own, which on Wayland does not give
     // the keyboard back. The window owns this object, so it outlives it.
     explicit Dialogs(QWidget* window) : window_(window) {}
-    Dialogs(const Dialogs&) = delete;
-    Dialogs& operator=(const Dialogs&) = delete;
 
     // Message box with an OK button only and no icon, titled with the application title.
     void MsgBox(const QString& prompt);
@@ -49,6 +48,10 @@ public:
     // scale.
     void SetScale(std::function<qreal()> scale) { scale_ = std::move(scale); }
     void ScaleChanged();
+
+signals:
+    // A real dialog has answered and its event loop has ended.
+    void closed();
 
 private:
     friend void testing::AnswerDialogs(Dialogs& dialogs, testing::DialogAnswers* answers);

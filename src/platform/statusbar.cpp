@@ -98,8 +98,6 @@ bool StatusBar::eventFilter(QObject* watched, QEvent* event)
 }
 
 QString StatusBar::text() const { return text_->text(); }
-QString StatusBar::dateText() const { return date_->text(); }
-QString StatusBar::timeText() const { return time_->text(); }
 
 void StatusBar::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 void StatusBar::dragEnterEvent(QDragEnterEvent* event) { TakeDragEnter(event); }
@@ -109,5 +107,8 @@ void testing::SetStatusBarClock(StatusBar& bar, std::function<QDateTime()> now)
     bar.now_ = std::move(now);
     bar.refresh();
 }
+
+QString testing::StatusBarDate(const StatusBar& bar) { return bar.date_->text(); }
+QString testing::StatusBarTime(const StatusBar& bar) { return bar.time_->text(); }
 
 } // namespace platform

@@ -16,6 +16,8 @@ namespace platform {
 class StatusBar;
 namespace testing {
 void SetStatusBarClock(StatusBar& bar, std::function<QDateTime()> now);
+QString StatusBarDate(const StatusBar& bar);
+QString StatusBarTime(const StatusBar& bar);
 } // namespace testing
 
 // The first moment after `now` at which a time written in `timeFormat` (a QLocale time format)
@@ -28,8 +30,6 @@ public:
     StatusBar(QWidget* parent, const QString& text);
 
     QString text() const;
-    QString dateText() const;
-    QString timeText() const;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -47,6 +47,8 @@ private:
     QTimer clock_{this}; // single shot, at the next change
     std::function<QDateTime()> now_ = [] { return QDateTime::currentDateTime(); };
     friend void testing::SetStatusBarClock(StatusBar& bar, std::function<QDateTime()> now);
+    friend QString testing::StatusBarDate(const StatusBar& bar);
+    friend QString testing::StatusBarTime(const StatusBar& bar);
 };
 
 } // namespace platform

@@ -53,5 +53,8 @@ void UseTranslationFolder(const QString& folder);
 // The status bar reads the date and time from `now` from here on (and shows them at once), in
 // place of the system clock; its timer still waits real time to the next change `now` gives.
 void SetStatusBarClock(StatusBar& bar, std::function<QDateTime()> now);
+// What the status bar's date and time panels show.
+QString StatusBarDate(const StatusBar& bar);
+QString StatusBarTime(const StatusBar& bar);
 
 } // namespace platform::testing

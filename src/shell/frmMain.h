@@ -15,6 +15,7 @@
 #include "rankrules/modes.h"
 #include "scores/highscores.h"
 #include "scores/watch.h"
+#include "shell/lifecycle.h"
 
 class QAction;
 class QMenu;
@@ -72,10 +73,8 @@ public:
     // The watch on the score folders that shows what other games write (made by the wiring).
     scores::TableWatch* ScoreWatch = nullptr;
 
-    // The ends of the run (shell/lifecycle.h): the unload has run; while a completed game's
-    // congratulation or name box is open, the rows entered before it (else -1).
-    bool Unloaded = false;
-    qsizetype FinishingEnteredBefore = -1;
+    // How far the run's end has come (shell/lifecycle.h).
+    shell::RunEnd Ending;
 
 signals:
     // The window is closing, however it was closed.

@@ -203,10 +203,7 @@ qsizetype EnteredRows(const frmMain& form)
 
 // While a completed game's boxes are running and no row has been added, its record is still to be
 // entered.
-bool RecordPending(const frmMain& form)
-{
-    return form.FinishingEnteredBefore >= 0 && EnteredRows(form) == form.FinishingEnteredBefore;
-}
+bool RecordPending(const frmMain& form) { return form.Ending.recordPending(EnteredRows(form)); }
 
 // The window whose unload runs when the process ends without closing it. A global: std::atexit
 // takes a plain function, which can reach nothing else.
@@ -235,24 +232,22 @@ void DropTileOn(frmMain& form, int cell)
 
 void FinishGame(frmMain& form)
 {
-    const qsizetype outer = std::exchange(form.FinishingEnteredBefore, EnteredRows(form));
+    const RunEnd::Finishing finishing(form.Ending, EnteredRows(form));
     CompleteGame(form);
-    form.FinishingEnteredBefore = outer;
 }
 
 void UnloadOnce(frmMain& form)
 {
-    if (std::exchange(form.Unloaded, true))
-        return;
-    MainUnload(form);
+    if (form.Ending.startUnload())
+        MainUnload(form);
 }
 
-void CloseWhenFree(frmMain& form, int delayMs)
+void CloseWhenFree(frmMain& form)
 {
-    frmMain* f = &form;
-    QTimer::singleShot(delayMs, f, [f] {
+    form.Ending.askToClose();
+    QTimer::singleShot(0, &form, [f = &form] {
         if (f->Dialogs.Open() || f->chart->imgHolder->inDragLoop())
-            return CloseWhenFree(*f, 10);
+            return; // the wiring calls again when the dialog closes or the drag ends
         f->close();
         QCoreApplication::quit(); // also when the window was never shown
     });

@@ -1,10 +1,47 @@
 #pragma once
 // The main window's load and unload, and its remembered placement and zoom.
 #include <QRect>
+#include <QtGlobal>
+
+#include <utility>
+
+#include <optional>
 
 class frmMain;
 
 namespace shell {
+
+// Where the end of a run stands. While a completed game's congratulation or name box is open its
+// record is pending, until a row is entered in a table; the unload runs once, however the run ends.
+class RunEnd {
+public:
+    // The boxes of a completed game are open for as long as this lives; `enteredRows` is how many
+    // rows the run had entered when they opened. Boxes opened from inside them are the inner ones.
+    class Finishing {
+    public:
+        Finishing(RunEnd& end, qsizetype enteredRows) : end_(end), outer_(std::exchange(end.enteredBefore_, enteredRows)) {}
+        ~Finishing() { end_.enteredBefore_ = outer_; }
+        Finishing(const Finishing&) = delete;
+        Finishing& operator=(const Finishing&) = delete;
+
+    private:
+        RunEnd& end_;
+        const std::optional<qsizetype> outer_;
+    };
+
+    // A completed game's boxes are open and no row has been entered since they opened.
+    bool recordPending(qsizetype enteredRows) const { return enteredBefore_ == enteredRows; }
+    // True the first time only: the unload is to run now.
+    bool startUnload() { return !std::exchange(unloaded_, true); }
+    // The window is to close once nothing holds the event loop (CloseWhenFree).
+    void askToClose() { closeAsked_ = true; }
+    bool closeAsked() const { return closeAsked_; }
+
+private:
+    std::optional<qsizetype> enteredBefore_; // the rows entered when the boxes opened
+    bool unloaded_ = false;
+    bool closeAsked_ = false;
+};
 
 void MainLoad(frmMain& form);
 void MainUnload(frmMain& form);
@@ -23,8 +60,9 @@ void FinishGame(frmMain& form);
 
 // Closes the window, and so runs the unload, once no drag loop or dialog holds the event loop:
 // closing from inside one would run the unload in the middle of the drop that opened it. It is
-// always queued, so that what a drop has queued (the end of a game) runs first.
-void CloseWhenFree(frmMain& form, int delayMs = 0);
+// always queued, so that what a drop has queued (the end of a game) runs first; a dialog that
+// closes or a drag that ends tries again.
+void CloseWhenFree(frmMain& form);
 // A signal ends a drag and closes an open dialog as OK (a typed name is entered); the game then
 // closes as through File, Exit.
 void EndOnRequest(frmMain& form);

@@ -6,20 +6,22 @@
 #include "shell/frmMain.h"
 #include "shell/lifecycle.h"
 #include "shell/splash.h"
+#include "shell/testing.h"
 #include "shell/wiring.h"
 
 #include <QApplication>
 
 namespace shell {
 
-std::unique_ptr<frmMain> StartUp(const scores::Places& places, const StartUpObserver& observe,
-                                 const platform::ClassConfig& classConfig)
+namespace {
+
+std::unique_ptr<frmMain> StartUpSteps(const scores::Places& places, const platform::ClassConfig& classConfig,
+                                      const testing::StartUpObserver& observe)
 {
     const auto step = [&](const char* name) {
         if (observe)
             observe(name);
     };
-    platform::PrepareApplication();
     // The language first: every window is made with its texts.
     platform::UseSystemLanguage();
     // From the first moment a signal that asks the program to end is kept, not fatal: once the
@@ -51,6 +53,19 @@ std::unique_ptr<frmMain> StartUp(const scores::Places& places, const StartUpObse
     form->showMaximized();
     step("main-shown");
     return form;
+}
+
+} // namespace
+
+std::unique_ptr<frmMain> StartUp(const scores::Places& places, const platform::ClassConfig& classConfig)
+{
+    return StartUpSteps(places, classConfig, {});
+}
+
+std::unique_ptr<frmMain> testing::ObservedStartUp(const scores::Places& places, const StartUpObserver& observe,
+                                                  const platform::ClassConfig& classConfig)
+{
+    return StartUpSteps(places, classConfig, observe);
 }
 
 } // namespace shell

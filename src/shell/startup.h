@@ -1,6 +1,5 @@
 #pragma once
 // The start-up procedure: splash up, main window created and loaded, splash closed, main window shown.
-#include <functional>
 #include <memory>
 
 #include "platform/classconfig.h"
@@ -10,13 +9,10 @@ class frmMain;
 
 namespace shell {
 
-// Steps reported to an observer as they happen, for tests and measurements.
-using StartUpObserver = std::function<void(const char* step)>;
-
 // `places`: where the run keeps its score tables; the program starts with scores::InstalledPlaces().
 // `classConfig`: what the lab's administrator set; the program starts with
 // platform::InstalledClassConfig(), and the defaults are the game as it is without one.
-std::unique_ptr<frmMain> StartUp(const scores::Places& places, const StartUpObserver& observe = {},
-                                 const platform::ClassConfig& classConfig = {});
+// Tests may watch its steps (shell/testing.h).
+std::unique_ptr<frmMain> StartUp(const scores::Places& places, const platform::ClassConfig& classConfig = {});
 
 } // namespace shell

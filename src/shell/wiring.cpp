@@ -141,6 +141,13 @@ void WireProgramEnd(frmMain& form)
     frmMain* f = &form;
     // A signal that asks the process to end closes the game as through File, Exit.
     platform::OnEndRequest(f, [f] { EndOnRequest(*f); });
+    // A close asked for while a dialog or a drag held the event loop goes on once it lets go.
+    const auto closeIfAsked = [f] {
+        if (f->Ending.closeAsked())
+            CloseWhenFree(*f);
+    };
+    QObject::connect(&f->Dialogs, &platform::Dialogs::closed, f, closeIfAsked);
+    QObject::connect(f->chart->imgHolder, &PictureBox::dragEnded, f, closeIfAsked);
     // The session manager asks for the data to be saved before it ends the session (or at a
     // checkpoint); at the end it tells the application to quit, and the platform closes the window.
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, f, [f](QSessionManager&) { CommitData(*f); });
