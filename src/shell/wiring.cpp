@@ -1,6 +1,20 @@
 // The table of reactions: which event of which control runs which operation, what one subsystem's
 // result starts in another, and every way the program ends. The operations live with their owners
 // (game, explore, chart, scores, and the window's ends in shell/lifecycle).
+//
+// Event filters, where an owner must see events meant for other objects; each is installed and
+// removed by its owner, and only these are:
+// - the repeated frame (platform/app.cpp): on the application, where Qt 6.4.2 on X11 paints a
+//   shrunk window's frame twice; set once by PrepareApplication;
+// - the carried tile (platform/carry.cpp): on the application while a tile rides on the pointer,
+//   so that the next click anywhere ends the carry;
+// - the keyboard's mark (platform/focusmark.cpp): on the marked cell, and on the application
+//   while a mark lasts until the next click;
+// - the status bar's clock (platform/statusbar.cpp): on its window, to sleep while it is minimised;
+// - the wheel zoom (chart/scale.cpp, chart::ZoomOnWheel below): on the surface and every control;
+// - the elided names (scores/longnames.cpp, scores::ElideLongNames below): on the name labels, to
+//   show a cut name whole in a tooltip;
+// - the outer size (shell/lifecycle.cpp, at the load): on the window until its frame is known.
 #include "shell/wiring.h"
 
 #include "chart/scale.h"
