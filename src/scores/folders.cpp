@@ -60,13 +60,15 @@ bool SharedFolderWritable(const Places& places)
         .value_or(false);
 }
 
+// Whether the shared folder is there; nothing when the share does not answer.
+std::optional<bool> SharedFolderAnswer(const Places& places)
+{
+    return places.share->Run<bool>([folder = places.shared] { return QFileInfo(folder).isDir(); });
+}
+
 // Whether the shared folder is there, as far as it answers; a share that does not answer counts as
 // there (its records are kept until it answers again).
-bool SharedFolderThere(const Places& places)
-{
-    const QString folder = places.shared;
-    return places.share->Run<bool>([folder] { return QFileInfo(folder).isDir(); }).value_or(true);
-}
+bool SharedFolderThere(const Places& places) { return SharedFolderAnswer(places).value_or(true); }
 
 // The mode's table in the shared folder, read off the window's thread; nothing when there is no
 // whole one, or when the share does not answer.
@@ -239,7 +241,7 @@ Result EnterShared(const RunScores& run, GameMode mode, const Row& row, const Ta
 {
     const Places& places = run.places;
     if (UsesWriter(places)) {
-        if (!places.share->Run<bool>([folder = places.shared] { return QFileInfo(folder).isDir(); }))
+        if (!SharedFolderAnswer(places))
             return {Outcome::Away}; // the writer would hang on it too
         auto timeout = kWriterTimeout;
         if (deadline)
