@@ -1,6 +1,6 @@
 #include "platform/app.h"
-#include "platform/classconfig.h"
 #include "platform/endrequest.h"
+#include "scores/folders.h"
 #include "shell/frmMain.h"
 #include "shell/startup.h"
 
@@ -11,6 +11,6 @@ int main(int argc, char** argv)
     // Until the start installs its handlers, a signal asking the program to end waits for them.
     platform::HoldEndRequests();
     const auto app = platform::OpenApplication(argc, argv);
-    const auto mainWindow = shell::StartUp(scores::InstalledPlaces(), platform::InstalledClassConfig());
+    const auto mainWindow = shell::StartUp(scores::InstalledPlaces(), scores::InstalledClassConfig());
     return app->exec();
 }

@@ -12,7 +12,7 @@
 // and what changes them or reads the writer's log it asks of the writer, whose exit status it
 // turns into a message. Exit status: 0 done, 1 a table or the folder could not be read or the
 // writer could not be run, 2 arguments refused, 9 not allowed; otherwise the writer's status.
-#include "platform/classconfig.h"
+#include "rankrules/classconfig.h"
 #include "rankrules/rules.h"
 
 #include <QCoreApplication>
@@ -71,7 +71,7 @@ QString Beside(const char* path)
 }
 
 struct Setting {
-    platform::ClassConfig config;
+    rankrules::ClassConfig config;
     QString folder;
     QString writer = Beside(VELMOR08_SCORES_WRITER);
 };
@@ -283,13 +283,13 @@ QString WriterWords(int status, const QString& what, const Setting& s)
     case kFailed:
         return QStringLiteral("could not %1: the score writer failed").arg(what);
     case kNotAllowed:
-        if (s.config.teachers.isEmpty())
+        if (s.config.teachers.empty())
             return QStringLiteral("not allowed to %1: only root may do this, as no teachers' group is named "
                                   "(Teachers= in %2); nothing changed")
-                .arg(what, platform::ClassConfigFile());
+                .arg(what, QStringLiteral(VELMOR08_CONFIG_FILE));
         return QStringLiteral("not allowed to %1: only root and the members of the group %2 may do this; "
                               "nothing changed")
-            .arg(what, s.config.teachers);
+            .arg(what, QString::fromStdString(s.config.teachers));
     default:
         return QStringLiteral("could not %1: the score writer ended with status %2").arg(what).arg(status);
     }
@@ -437,8 +437,9 @@ int Init(const Setting& s, const QString& folder)
     OutText(QStringLiteral("The class folder %1 is laid out for the score writer (root:games 0775).\n"
                        "On every machine of the lab, mount the share at %1 and put these lines in %2:\n\n"
                        "[Class]\nScoreFolder=%1\nAllGames=%3\nTeachers=%4\n")
-            .arg(cleaned, platform::ClassConfigFile(),
-                 s.config.allGames ? QStringLiteral("true") : QStringLiteral("false"), s.config.teachers));
+            .arg(cleaned, QStringLiteral(VELMOR08_CONFIG_FILE),
+                 s.config.allGames ? QStringLiteral("true") : QStringLiteral("false"),
+                 QString::fromStdString(s.config.teachers)));
     return kDone;
 }
 
@@ -463,10 +464,11 @@ int main(int argc, char** argv)
         return kDone;
     }
     Setting s;
-    s.config = platform::InstalledClassConfig();
-    for (const QString& problem : s.config.problems)
-        Say(QStringLiteral("warning: ") + problem);
-    s.folder = s.config.scoreFolder.isEmpty() ? QStringLiteral(VELMOR08_SCORE_DIR) : s.config.scoreFolder;
+    // Read as the score writer reads it, so that both use the same folder.
+    s.config = rankrules::ReadClassConfigFile(VELMOR08_CONFIG_FILE, true);
+    for (const std::string& problem : s.config.problems)
+        Say(QStringLiteral("warning: ") + QString::fromStdString(problem));
+    s.folder = s.config.scoreFolder.empty() ? QStringLiteral(VELMOR08_SCORE_DIR) : QString::fromStdString(s.config.scoreFolder);
 
     const QString command = args.takeFirst();
     const auto mode = [&](int at) { return at < args.size() ? ModeOf(args[at]) : std::nullopt; };

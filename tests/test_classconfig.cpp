@@ -6,7 +6,7 @@
 #include "catalogue/families.h"
 #include "chart/chart.h"
 #include "game/game.h"
-#include "platform/classconfig.h"
+#include "rankrules/classconfig.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 
 using catalogue::Group;
-using platform::ClassConfig;
+using rankrules::ClassConfig;
 
 namespace {
 
@@ -48,6 +48,22 @@ const QStringList kEveryEntry{"E&xit", "Show &Metals", "Show &Nonmetals", "Show 
                               "P&lay All", "Play C&ommon w/o Atomic Number", "Play &All w/o Atomic Number"};
 
 const QByteArray kNoFile = "(no file)";
+
+// What the reader made of a file, in texts to compare.
+struct ReadTexts {
+    QString scoreFolder;
+    bool allGames;
+    QString teachers;
+    QStringList problems;
+};
+ReadTexts ReadFile(const QString& path)
+{
+    const ClassConfig config = rankrules::ReadClassConfigFile(path.toStdString(), false);
+    ReadTexts read{QString::fromStdString(config.scoreFolder), config.allGames, QString::fromStdString(config.teachers), {}};
+    for (const std::string& problem : config.problems)
+        read.problems << QString::fromStdString(problem);
+    return read;
+}
 
 } // namespace
 
@@ -163,7 +179,7 @@ void ClassConfigTest::reader()
     QFETCH(QString, teachers);
     QFETCH(QStringList, problems);
     const QString path = Write(text);
-    const ClassConfig config = platform::ReadClassConfig(path);
+    const ReadTexts config = ReadFile(path);
     QCOMPARE(config.scoreFolder, folder);
     QCOMPARE(config.allGames, allGames);
     QCOMPARE(config.teachers, teachers);
@@ -180,7 +196,7 @@ void ClassConfigTest::filesThatAreNotConfigurations()
 {
     const QString folder = dir_.filePath(QStringLiteral("folder.conf"));
     QVERIFY(QDir().mkpath(folder));
-    ClassConfig config = platform::ReadClassConfig(folder);
+    ReadTexts config = ReadFile(folder);
     QCOMPARE(config.scoreFolder, QString());
     QCOMPARE(config.problems.size(), 1);
     QVERIFY2(config.problems[0].contains(QStringLiteral("cannot be read")), qPrintable(config.problems[0]));
@@ -189,7 +205,7 @@ void ClassConfigTest::filesThatAreNotConfigurations()
     while (huge.size() < 64 * 1024)
         huge += "# a long comment line of the administrator's, said again and again\n";
     huge += "ScoreFolder=/beyond\n";
-    config = platform::ReadClassConfig(Write(huge));
+    config = ReadFile(Write(huge));
     QCOMPARE(config.scoreFolder, QStringLiteral("/first"));
     QCOMPARE(config.problems.size(), 1);
     QVERIFY2(config.problems[0].contains(QStringLiteral("longer than 64 KiB")), qPrintable(config.problems[0]));
@@ -210,7 +226,7 @@ void ClassConfigTest::menusOffered()
 {
     QFETCH(QByteArray, text);
     QFETCH(QStringList, offered);
-    auto form = testsupport::LoadedWindow(testsupport::ScorePlaces(), platform::ReadClassConfig(Write(text)));
+    auto form = testsupport::LoadedWindow(testsupport::ScorePlaces(), rankrules::ReadClassConfigFile(Write(text).toStdString(), false));
     QCOMPARE(Offered(*form), offered);
     for (QAction* entry : ExtraEntries(*form))
         QVERIFY(entry->isVisible());

@@ -91,7 +91,7 @@ scores::Places ScorePlaces()
     return places;
 }
 
-std::unique_ptr<frmMain> LoadedWindow(const scores::Places& places, const platform::ClassConfig& classConfig)
+std::unique_ptr<frmMain> LoadedWindow(const scores::Places& places, const rankrules::ClassConfig& classConfig)
 {
     auto form = std::make_unique<frmMain>(places, classConfig);
     AnswerFromLog(*form);

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "platform/app.h"
-#include "platform/classconfig.h"
+#include "rankrules/classconfig.h"
 #include "platform/label.h"
 #include "platform/picturebox.h"
 #include "platform/testing.h"
@@ -50,7 +50,7 @@ scores::Places ScorePlaces();
 // `places`, the lab's configuration `classConfig` (none by default) and its dialogs answered from
 // the log.
 std::unique_ptr<frmMain> LoadedWindow(const scores::Places& places = ScorePlaces(),
-                                      const platform::ClassConfig& classConfig = {});
+                                      const rankrules::ClassConfig& classConfig = {});
 // The main window as the start-up procedure starts it and shows it, its score tables in the test
 // run's places and its dialogs answered from the log.
 std::unique_ptr<frmMain> StartedWindow(const shell::testing::StartUpObserver& observe = {});

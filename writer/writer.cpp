@@ -27,6 +27,7 @@
 //   6 the table is damaged and folders stand at every name its copy could take
 //   7 the folder is not set up (folder, lock file, log, table or spare missing or not a plain file)
 //   8 any other failure   9 not allowed: only root and the Teachers group remove, clear and read the log
+#include "rankrules/classconfig.h"
 #include "rankrules/rules.h"
 
 #include <cerrno>
@@ -473,51 +474,20 @@ void FillOtherTables(int dir, rankrules::GameMode entered, const std::string& he
 
 // ---- the teacher's work: remove a row, clear a table, read the log ----
 
-// The administrator's settings of the class folder. The file is trusted only when it is root's
-// and no one else may write it; the writer never takes a folder from the player (environment or
-// arguments).
+// The administrator's settings of the class folder, read only from a plain file of root's that no
+// one else may write; the writer never takes a folder from the player (environment or arguments).
 struct Config {
     std::string folder = VELMOR08_WRITER_FOLDER;
     std::string teachers; // the group whose members may remove rows and clear tables
 };
 
-std::string Trimmed(std::string text)
-{
-    const size_t first = text.find_first_not_of(" \t\r");
-    const size_t last = text.find_last_not_of(" \t\r");
-    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
-}
-
 Config ReadConfig()
 {
+    const rankrules::ClassConfig read = rankrules::ReadClassConfigFile(VELMOR08_WRITER_CONFIG, true);
     Config config;
-    const int fd = ::open(VELMOR08_WRITER_CONFIG, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return config;
-    struct stat info {};
-    std::string text;
-    const bool trusted = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == 0 && (info.st_mode & 022) == 0;
-    if (trusted)
-        ReadFrom(fd, 0, text, 65536);
-    ::close(fd);
-    std::string section;
-    for (size_t at = 0; at < text.size();) {
-        const size_t end = std::min(text.find('\n', at), text.size());
-        const std::string line = Trimmed(text.substr(at, end - at));
-        at = end + 1;
-        if (line.starts_with('[')) {
-            section = line;
-            continue;
-        }
-        const size_t equals = line.find('=');
-        if (section != "[Class]" || equals == std::string::npos)
-            continue;
-        const std::string key = Trimmed(line.substr(0, equals)), value = Trimmed(line.substr(equals + 1));
-        if (key == "ScoreFolder" && value.starts_with('/') && value.size() < 4096)
-            config.folder = value;
-        if (key == "Teachers" && value.size() < 256)
-            config.teachers = value;
-    }
+    if (!read.scoreFolder.empty())
+        config.folder = read.scoreFolder;
+    config.teachers = read.teachers;
     return config;
 }
 

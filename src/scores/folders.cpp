@@ -1,6 +1,5 @@
 #include "scores/folders.h"
 
-#include "platform/classconfig.h"
 #include "platform/folderlock.h"
 #include "scores/kept.h"
 #include "scores/scorefile.h"
@@ -429,10 +428,16 @@ void ReadTables(Columns& columns, const QStringList& folders, const Places& plac
 
 } // namespace
 
+rankrules::ClassConfig InstalledClassConfig()
+{
+    // Read as the score writer reads it, so that the game writes the folder the writer writes.
+    return rankrules::ReadClassConfigFile(VELMOR08_CONFIG_FILE, true);
+}
+
 Places InstalledPlaces()
 {
     // A lab's administrator may name the class's folder, on its file server, for every machine.
-    QString shared = platform::InstalledClassConfig().scoreFolder;
+    QString shared = QString::fromStdString(InstalledClassConfig().scoreFolder);
     if (shared.isEmpty())
         shared = QStringLiteral(VELMOR08_SCORE_DIR);
     return {shared, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),

@@ -22,6 +22,7 @@
 // it stands now and ranks the row into it, so a row another game wrote is never lost to a game
 // that loaded its tables earlier.
 #include "platform/textfile.h"
+#include "rankrules/classconfig.h"
 #include "scores/ranking.h"
 #include "scores/share.h"
 
@@ -56,6 +57,9 @@ struct Places {
 // data folder, and the score writer installed beside the game. The application's name names the
 // per-user folder: ask once the application is prepared (platform/app.h).
 Places InstalledPlaces();
+// What the lab's administrator set for this machine (/etc/velmor08.conf as installed): the class's
+// folder and the games offered.
+rankrules::ClassConfig InstalledClassConfig();
 
 // What one run has done beyond what the files hold.
 struct RunScores {

@@ -47,7 +47,7 @@ constexpr int kNewsShownMs = 20000;
 
 } // namespace
 
-frmMain::frmMain(scores::Places places, const platform::ClassConfig& classConfig, QWidget* parent)
+frmMain::frmMain(scores::Places places, const rankrules::ClassConfig& classConfig, QWidget* parent)
     : QMainWindow(parent), chart(std::make_unique<chart::Chart>(this))
 {
     ScoreRun.places = std::move(places);

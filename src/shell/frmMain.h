@@ -9,7 +9,7 @@
 
 #include "catalogue/families.h"
 #include "chart/chart.h"
-#include "platform/classconfig.h"
+#include "rankrules/classconfig.h"
 #include "platform/dialogs.h"
 #include "platform/statusbar.h"
 #include "rankrules/modes.h"
@@ -25,7 +25,7 @@ class frmMain : public QMainWindow {
 public:
     // `places`: where this run keeps its score tables; `classConfig`: what the lab's administrator
     // set for every machine (the games offered).
-    frmMain(scores::Places places, const platform::ClassConfig& classConfig, QWidget* parent = nullptr);
+    frmMain(scores::Places places, const rankrules::ClassConfig& classConfig, QWidget* parent = nullptr);
     ~frmMain() override;
 
     // The client area: every control of the chart, its counters and picture stores.

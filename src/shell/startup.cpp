@@ -15,7 +15,7 @@ namespace shell {
 
 namespace {
 
-std::unique_ptr<frmMain> StartUpSteps(const scores::Places& places, const platform::ClassConfig& classConfig,
+std::unique_ptr<frmMain> StartUpSteps(const scores::Places& places, const rankrules::ClassConfig& classConfig,
                                       const testing::StartUpObserver& observe)
 {
     const auto step = [&](const char* name) {
@@ -57,13 +57,13 @@ std::unique_ptr<frmMain> StartUpSteps(const scores::Places& places, const platfo
 
 } // namespace
 
-std::unique_ptr<frmMain> StartUp(const scores::Places& places, const platform::ClassConfig& classConfig)
+std::unique_ptr<frmMain> StartUp(const scores::Places& places, const rankrules::ClassConfig& classConfig)
 {
     return StartUpSteps(places, classConfig, {});
 }
 
 std::unique_ptr<frmMain> testing::ObservedStartUp(const scores::Places& places, const StartUpObserver& observe,
-                                                  const platform::ClassConfig& classConfig)
+                                                  const rankrules::ClassConfig& classConfig)
 {
     return StartUpSteps(places, classConfig, observe);
 }

@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/classconfig.h"
+#include "rankrules/classconfig.h"
 #include "scores/folders.h"
 
 class frmMain;
@@ -16,6 +16,6 @@ using StartUpObserver = std::function<void(const char* step)>;
 
 // shell::StartUp, with each step reported to `observe`.
 std::unique_ptr<frmMain> ObservedStartUp(const scores::Places& places, const StartUpObserver& observe,
-                                         const platform::ClassConfig& classConfig = {});
+                                         const rankrules::ClassConfig& classConfig = {});
 
 } // namespace shell::testing
