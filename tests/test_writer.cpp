@@ -289,6 +289,8 @@ public:
             return ::statfs(mount_.constData(), &info) == 0 && static_cast<unsigned long>(info.f_type) == 0x65735546;
         }, 10000);
     }
+    ShareMount(const ShareMount&) = delete;
+    ShareMount& operator=(const ShareMount&) = delete;
     ~ShareMount()
     {
         if (daemon_ <= 0)
@@ -304,6 +306,40 @@ private:
     QByteArray mount_;
     pid_t daemon_ = -1;
     bool mounted_ = false;
+};
+
+// Why a test of a class folder on a share cannot run here; null when it can.
+const char* ShareMissing()
+{
+    if (::geteuid() != 0)
+        return "needs root, to mount the share";
+    if (QStandardPaths::findExecutable(QStringLiteral("bindfs")).isEmpty())
+        return "bindfs is not installed (scripts/setup.sh test installs it)";
+    return nullptr;
+}
+
+// A class folder on a file server: a mount point under /tmp that every user can reach, which the
+// writer's configuration names, and (with `mountHere`) the writer's folder mounted there for this
+// machine. The mount goes before the configuration and the mount point.
+class ClassShare {
+public:
+    explicit ClassShare(bool mountHere)
+    {
+        ::chmod(QFile::encodeName(place_.path()).constData(), 0755);
+        ready_ = QDir().mkpath(mount());
+        if (ready_ && mountHere)
+            ready_ = share_.emplace(mount()).mounted();
+    }
+    bool ready() const { return ready_; }
+    QString mount() const { return place_.filePath(QStringLiteral("class")); }
+    // This machine's share answers, or stops answering as a file server that is away.
+    bool answers(bool answer) { return share_ && share_->answers(answer); }
+
+private:
+    QTemporaryDir place_{QStringLiteral("/tmp/velmor08-share-XXXXXX")};
+    Configuration config_{"[Class]\nScoreFolder=" + QFile::encodeName(mount()) + "\n"};
+    bool ready_ = false;
+    std::optional<ShareMount> share_;
 };
 
 } // namespace
@@ -1061,19 +1097,15 @@ void WriterTest::twoMachinesShareOneFolder_data()
 void WriterTest::twoMachinesShareOneFolder()
 {
     QFETCH(QByteArray, options);
-    if (::geteuid() != 0)
-        QSKIP("needs root, to mount the share");
-    if (QStandardPaths::findExecutable(QStringLiteral("bindfs")).isEmpty())
-        QSKIP("bindfs is not installed (scripts/setup.sh test installs it)");
+    if (const char* missing = ShareMissing())
+        QSKIP(missing);
     const WriterCopy writer;
     QVERIFY(writer.copied());
     LayOut(FirstRun());
     QCOMPARE(Run(writer.setUp()), 0);
-    QTemporaryDir place(QStringLiteral("/tmp/velmor08-share-XXXXXX"));
-    ::chmod(QFile::encodeName(place.path()).constData(), 0755);
-    const QByteArray mount = QFile::encodeName(place.path()) + "/class";
-    QVERIFY(QDir().mkpath(QString::fromUtf8(mount)));
-    const Configuration config("[Class]\nScoreFolder=" + mount + "\n");
+    const ClassShare share(false);
+    QVERIFY(share.ready());
+    const QByteArray mount = QFile::encodeName(share.mount());
 
     // Each machine: its own mount of the folder, and 12 pupils' writers at once.
     const auto machine = [&](char letter, int firstSecond) {
@@ -1126,19 +1158,12 @@ void WriterTest::twoMachinesShareOneFolder()
 // with a word in the status bar, and reaches the class table once the share answers again.
 void WriterTest::gameGoesOnWhileTheShareHangs()
 {
-    if (::geteuid() != 0)
-        QSKIP("needs root, to mount the share");
-    if (QStandardPaths::findExecutable(QStringLiteral("bindfs")).isEmpty())
-        QSKIP("bindfs is not installed (scripts/setup.sh test installs it)");
+    if (const char* missing = ShareMissing())
+        QSKIP(missing);
     LayOut(T({"Old|09|:00"}));
-    QTemporaryDir place(QStringLiteral("/tmp/velmor08-share-XXXXXX"));
-    const QString mount = place.filePath(QStringLiteral("class"));
-    QVERIFY(QDir().mkpath(mount));
-    // Whatever happens, the share answers again and goes before its folder is removed.
-    ShareMount share(mount);
-    QVERIFY(share.mounted());
-    const Configuration config("[Class]\nScoreFolder=" + QFile::encodeName(mount) + "\n");
-    const Game game(true, mount);
+    ClassShare share(true);
+    QVERIFY(share.ready());
+    const Game game(true, share.mount());
     const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     {
         auto form = game.Window();
@@ -1176,22 +1201,16 @@ void WriterTest::gameGoesOnWhileTheShareHangs()
 // no change made there is told to this machine.
 void WriterTest::anotherMachinesRecordShows()
 {
-    if (::geteuid() != 0)
-        QSKIP("needs root, to mount the share");
-    if (QStandardPaths::findExecutable(QStringLiteral("bindfs")).isEmpty())
-        QSKIP("bindfs is not installed (scripts/setup.sh test installs it)");
+    if (const char* missing = ShareMissing())
+        QSKIP(missing);
     LayOut(T({"Old|09|:00"}));
-    QTemporaryDir place(QStringLiteral("/tmp/velmor08-share-XXXXXX"));
-    const QString mount = place.filePath(QStringLiteral("class"));
-    QVERIFY(QDir().mkpath(mount));
-    const ShareMount share(mount);
-    QVERIFY(share.mounted());
-    const Configuration config("[Class]\nScoreFolder=" + QFile::encodeName(mount) + "\n");
-    const Game game(true, mount);
+    const ClassShare share(true);
+    QVERIFY(share.ready());
+    const Game game(true, share.mount());
     auto form = game.Window();
     QCOMPARE(form->chart->NameLabel(1, GameMode::Common)->caption(), QStringLiteral("Old"));
 
-    QCOMPARE(Run(OnAnotherMachine(QFile::encodeName(mount), {}, "'" + kWriter + "' 1 Bee 01 00"), 20000), 0);
+    QCOMPARE(Run(OnAnotherMachine(QFile::encodeName(share.mount()), {}, "'" + kWriter + "' 1 Bee 01 00"), 20000), 0);
     QElapsedTimer clock;
     clock.start();
     QTRY_COMPARE_WITH_TIMEOUT(form->chart->NameLabel(1, GameMode::Common)->caption(), QStringLiteral("Bee"), 5000);
