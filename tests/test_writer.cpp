@@ -103,18 +103,22 @@ int Wait(pid_t pid, int ms = -1)
 {
     if (pid <= 0)
         return -1;
-    int status = 0;
     QElapsedTimer clock;
     clock.start();
-    pid_t ended = 0;
-    while ((ended = ::waitpid(pid, &status, ms < 0 ? 0 : WNOHANG)) == 0 && clock.elapsed() < ms)
-        ::usleep(10000);
-    if (ended != pid) {
-        ::kill(-pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-        return -1;
+    for (int status = 0;;) {
+        const pid_t ended = ::waitpid(pid, &status, ms < 0 ? 0 : WNOHANG);
+        if (ended == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (ended < 0 && errno != EINTR)
+            return -1;
+        if (ms >= 0 && clock.elapsed() >= ms) {
+            ::kill(-pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return -1;
+        }
+        if (ended == 0)
+            ::usleep(10000);
     }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 int Run(const QList<QByteArray>& command, int ms = -1) { return Wait(Spawn(command), ms); }
 // The first line read from the descriptor within `ms`, without its line break.
