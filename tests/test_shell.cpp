@@ -424,6 +424,26 @@ public:
 private:
     QWidget* inside_;
 };
+
+// Has the window draw a frame now and waits until it has: whatever the events before left to be
+// painted goes into that same frame, so once the status bar is painted they have been too.
+bool NextFrameDrawn(frmMain& form)
+{
+    struct Painted : QObject {
+        bool seen = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            seen = seen || event->type() == QEvent::Paint;
+            return false;
+        }
+    } painted;
+    QWidget* marker = form.sbStatusBar;
+    marker->installEventFilter(&painted);
+    marker->update();
+    const bool drawn = QTest::qWaitFor([&painted] { return painted.seen; });
+    marker->removeEventFilter(&painted);
+    return drawn;
+}
 } // namespace
 
 // Opening a menu takes the keyboard focus from the chart and may make the window inactive; its
@@ -437,7 +457,7 @@ void ShellTest::aMenuOpeningPaintsNothingOfTheChart()
     form->activateWindow();
     form->chart->Surface->setFocus();
     QTRY_VERIFY(form->chart->Surface->hasFocus());
-    QTest::qWait(50); // the first frames
+    QVERIFY(NextFrameDrawn(*form)); // the first frames
     PaintCounter counter(form->chart->Surface);
     qApp->installEventFilter(&counter);
     // As a menu opening on X11: the chart loses the keyboard focus to the popup and the window
@@ -447,10 +467,10 @@ void ShellTest::aMenuOpeningPaintsNothingOfTheChart()
         QCoreApplication::sendEvent(form->chart->Surface, &focusEvent);
         QEvent activationEvent(activation);
         QCoreApplication::sendEvent(form.get(), &activationEvent);
-        QTest::qWait(50);
+        return NextFrameDrawn(*form);
     };
-    send(QEvent::FocusOut, QEvent::WindowDeactivate);
-    send(QEvent::FocusIn, QEvent::WindowActivate);
+    QVERIFY(send(QEvent::FocusOut, QEvent::WindowDeactivate));
+    QVERIFY(send(QEvent::FocusIn, QEvent::WindowActivate));
     qApp->removeEventFilter(&counter);
     QCOMPARE(counter.count, 0);
 }

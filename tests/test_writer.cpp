@@ -17,21 +17,25 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <poll.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/vfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,12 +46,20 @@ using scores::Table;
 
 namespace {
 
-const QString kFolder = QStringLiteral(VELMOR08_TEST_WRITER_FOLDER);
 const QByteArray kWriter = VELMOR08_TEST_WRITER;
+const QString kConfig = QStringLiteral(VELMOR08_TEST_WRITER_CONFIG);
+
+// The folder the tests' writer writes: the one built into it, in the build tree, unless a test has
+// its configuration name another (PupilsFolder).
+QString& Folder()
+{
+    static QString folder = QStringLiteral(VELMOR08_TEST_WRITER_FOLDER);
+    return folder;
+}
 const QByteArray kTable = "br548.txt"; // mode 1
 enum Status { kEntered, kNoPlace, kRefused, kBusy, kDiskFull, kNotAFile, kCopyBlocked, kNotSetUp, kFailed, kNotAllowed };
 
-QString In(const QByteArray& name) { return kFolder + QLatin1Char('/') + QString::fromUtf8(name); }
+QString In(const QByteArray& name) { return Folder() + QLatin1Char('/') + QString::fromUtf8(name); }
 QByteArray FileOf(const Table& table) { return platform::CrLfText(scores::LinesOfTable(table)); }
 bool Write(const QString& path, const QByteArray& bytes)
 {
@@ -55,24 +67,90 @@ bool Write(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-// Runs the program with the arguments as raw bytes; its exit status, or 128 + the signal.
-pid_t Spawn(const QList<QByteArray>& command)
+// Starts the program with the arguments as raw bytes, in a process group of its own; with `output`,
+// its standard output goes to a pipe whose reading end is put there.
+pid_t Spawn(const QList<QByteArray>& command, int* output = nullptr)
 {
     std::vector<char*> argv;
     for (const QByteArray& argument : command)
         argv.push_back(const_cast<char*>(argument.constData()));
     argv.push_back(nullptr);
-    pid_t pid = -1;
-    return ::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) == 0 ? pid : -1;
-}
-int Wait(pid_t pid)
-{
-    int status = 0;
-    if (pid < 0 || ::waitpid(pid, &status, 0) != pid)
+    int pipe[2] = {-1, -1};
+    if (output && ::pipe2(pipe, O_CLOEXEC) != 0)
         return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawnattr_init(&attributes);
+    if (output)
+        ::posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    pid_t pid = -1;
+    const bool started = ::posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ) == 0;
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::posix_spawnattr_destroy(&attributes);
+    if (output) {
+        ::close(pipe[1]);
+        *output = started ? pipe[0] : -1;
+        if (!started)
+            ::close(pipe[0]);
+    }
+    return started ? pid : -1;
 }
-int Run(const QList<QByteArray>& command) { return Wait(Spawn(command)); }
+// Its exit status, or 128 + the signal; -1 when it has not ended within `ms` (its process group is
+// killed then).
+int Wait(pid_t pid, int ms = -1)
+{
+    if (pid <= 0)
+        return -1;
+    QElapsedTimer clock;
+    clock.start();
+    for (int status = 0;;) {
+        const pid_t ended = ::waitpid(pid, &status, ms < 0 ? 0 : WNOHANG);
+        if (ended == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (ended < 0 && errno != EINTR)
+            return -1;
+        if (ms >= 0 && clock.elapsed() >= ms) {
+            ::kill(-pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return -1;
+        }
+        if (ended == 0)
+            ::usleep(10000);
+    }
+}
+int Run(const QList<QByteArray>& command, int ms = -1) { return Wait(Spawn(command), ms); }
+// The first line read from the descriptor within `ms`, without its line break.
+QByteArray LineFrom(int fd, int ms)
+{
+    QByteArray line;
+    QElapsedTimer clock;
+    clock.start();
+    char byte = 0;
+    pollfd ready{fd, POLLIN, 0};
+    while (!line.endsWith('\n') && ::poll(&ready, 1, int(std::max<qint64>(0, ms - clock.elapsed()))) > 0
+           && ::read(fd, &byte, 1) == 1)
+        line += byte;
+    return line.trimmed();
+}
+// What the program writes to its standard output, to its end, and its exit status.
+QByteArray Output(const QList<QByteArray>& command, int& status)
+{
+    int fd = -1;
+    const pid_t pid = Spawn(command, &fd);
+    QByteArray output;
+    char buffer[4096];
+    for (ssize_t got; fd >= 0 && (got = ::read(fd, buffer, sizeof buffer)) != 0;)
+        if (got > 0)
+            output.append(buffer, got);
+        else if (errno != EINTR)
+            break;
+    if (fd >= 0)
+        ::close(fd);
+    status = Wait(pid);
+    return output;
+}
 int RunWriter(const QList<QByteArray>& arguments) { return Run(QList<QByteArray>{kWriter} + arguments); }
 
 // The table of a first run, as the package lays it out: every row "Name" with no time.
@@ -87,8 +165,8 @@ Table FirstRun()
 // the writer's log.
 void LayOut(const Table& table = T({}))
 {
-    QDir(kFolder).removeRecursively();
-    QVERIFY(QDir().mkpath(kFolder));
+    QDir(Folder()).removeRecursively();
+    QVERIFY(QDir().mkpath(Folder()));
     for (const GameMode mode : rankrules::kAllModes) {
         const QByteArray name = scores::FileName(mode).toUtf8();
         QVERIFY(Write(In(name), FileOf(table)));
@@ -127,6 +205,146 @@ QList<QByteArray> LogLines()
         log.chop(1);
     return log.isEmpty() ? QList<QByteArray>{} : log.split('\n');
 }
+
+// The test writer's configuration, as an administrator writes /etc/velmor08.conf; removed when it goes.
+class Configuration {
+public:
+    explicit Configuration(const QByteArray& text, mode_t mode = 0644)
+    {
+        // Made anew, never written through whatever stands at its name.
+        QFile::remove(kConfig);
+        QFile file(kConfig);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            file.write(text);
+        file.close();
+        ::chmod(QFile::encodeName(kConfig).constData(), mode);
+    }
+    ~Configuration() { QFile::remove(kConfig); }
+};
+
+// The writer as the package installs it: a copy of the tests' writer in a folder of its own under
+// /tmp that every user can reach (a clone's build tree may be private: CI clones into mktemp -d).
+class WriterCopy {
+public:
+    WriterCopy()
+    {
+        ::chmod(QFile::encodeName(dir_.path()).constData(), 0755);
+        copied_ = QFile::copy(QString::fromUtf8(kWriter), path());
+    }
+    bool copied() const { return copied_; }
+    QString path() const { return dir_.filePath(QStringLiteral("velmor08-score-writer")); }
+    QByteArray command() const { return QFile::encodeName(path()); }
+    // The package's own set-up of the folder and this writer, as its postinst runs it (as root), with
+    // a time limit; its exit status (124 past the limit).
+    QList<QByteArray> setUp() const
+    {
+        return {"/usr/bin/timeout", "60", "/bin/sh", VELMOR08_PACKAGE_SCORE_SCRIPT, QFile::encodeName(Folder()), command()};
+    }
+
+private:
+    QTemporaryDir dir_{QStringLiteral("/tmp/velmor08-writer-XXXXXX")};
+    bool copied_ = false;
+};
+
+// For as long as it lives, the writer's folder is one that other users (pupils) can reach, under
+// /tmp, and the writer's configuration names it, with the other lines given.
+class PupilsFolder {
+public:
+    explicit PupilsFolder(const QByteArray& configuration = {})
+        : built_(Folder()), config_("[Class]\nScoreFolder=" + QFile::encodeName(dir_.filePath(QStringLiteral("scores"))) + "\n"
+                                    + configuration)
+    {
+        ::chmod(QFile::encodeName(dir_.path()).constData(), 0755);
+        Folder() = dir_.filePath(QStringLiteral("scores"));
+    }
+    ~PupilsFolder() { Folder() = built_; }
+    bool made() const { return dir_.isValid(); }
+
+private:
+    QTemporaryDir dir_{QStringLiteral("/tmp/velmor08-class-XXXXXX")};
+    QString built_;
+    Configuration config_;
+};
+
+// The command that runs the shell command `then` on another machine of a class whose folder is on
+// a file server: in a mount namespace of its own, where the writer's folder is mounted at `mount`
+// with bindfs (which refuses to exchange two names, and does not share locks between mounts), in
+// place of anything this machine has mounted there. `then` runs in a subshell (its `wait` waits for
+// its own children) and finds the share's daemon in $daemon.
+QList<QByteArray> OnAnotherMachine(const QByteArray& mount, const QByteArray& options, const QByteArray& then)
+{
+    return {"/usr/bin/unshare", "--mount", "--propagation", "private", "--", "/bin/sh", "-c",
+            "set -e; umount -l '" + mount + "' 2>/dev/null || true; bindfs -f -o allow_other " + options + " '"
+                + QFile::encodeName(Folder()) + "' '" + mount + "' & daemon=$!; until grep -qF ' " + mount
+                + " ' /proc/self/mountinfo; do kill -0 $daemon; sleep 0.05; done; (" + then + "); fusermount3 -u '" + mount + "'"};
+}
+
+// The writer's folder on a share of this machine: a bindfs mount at `mount`, whose daemon (this
+// process's child) can be stopped as a file server that does not answer. When it goes, the daemon
+// goes on and the share is unmounted.
+class ShareMount {
+public:
+    explicit ShareMount(const QString& mount)
+        : mount_(QFile::encodeName(mount)), daemon_(Spawn({"/usr/bin/bindfs", "-f", QFile::encodeName(Folder()), mount_}))
+    {
+        // Mounted once the folder's file system is FUSE's.
+        mounted_ = daemon_ > 0 && QTest::qWaitFor([this] {
+            struct statfs info {};
+            return ::statfs(mount_.constData(), &info) == 0 && static_cast<unsigned long>(info.f_type) == 0x65735546;
+        }, 10000);
+    }
+    ShareMount(const ShareMount&) = delete;
+    ShareMount& operator=(const ShareMount&) = delete;
+    ~ShareMount()
+    {
+        if (daemon_ <= 0)
+            return;
+        ::kill(daemon_, SIGCONT);
+        Run({"/usr/bin/fusermount3", "-u", "-z", mount_}, 10000);
+        Wait(daemon_, 10000);
+    }
+    bool mounted() const { return mounted_; }
+    bool answers(bool answer) { return ::kill(daemon_, answer ? SIGCONT : SIGSTOP) == 0; }
+
+private:
+    QByteArray mount_;
+    pid_t daemon_ = -1;
+    bool mounted_ = false;
+};
+
+// Why a test of a class folder on a share cannot run here; null when it can.
+const char* ShareMissing()
+{
+    if (::geteuid() != 0)
+        return "needs root, to mount the share";
+    if (QStandardPaths::findExecutable(QStringLiteral("bindfs")).isEmpty())
+        return "bindfs is not installed (scripts/setup.sh test installs it)";
+    return nullptr;
+}
+
+// A class folder on a file server: a mount point under /tmp that every user can reach, which the
+// writer's configuration names, and (with `mountHere`) the writer's folder mounted there for this
+// machine. The mount goes before the configuration and the mount point.
+class ClassShare {
+public:
+    explicit ClassShare(bool mountHere)
+    {
+        ::chmod(QFile::encodeName(place_.path()).constData(), 0755);
+        ready_ = QDir().mkpath(mount());
+        if (ready_ && mountHere)
+            ready_ = share_.emplace(mount()).mounted();
+    }
+    bool ready() const { return ready_; }
+    QString mount() const { return place_.filePath(QStringLiteral("class")); }
+    // This machine's share answers, or stops answering as a file server that is away.
+    bool answers(bool answer) { return share_ && share_->answers(answer); }
+
+private:
+    QTemporaryDir place_{QStringLiteral("/tmp/velmor08-share-XXXXXX")};
+    Configuration config_{"[Class]\nScoreFolder=" + QFile::encodeName(mount()) + "\n"};
+    bool ready_ = false;
+    std::optional<ShareMount> share_;
+};
 
 } // namespace
 
@@ -365,7 +583,7 @@ void WriterTest::killedAtAnyMoment()
 // writer made set-group-id to the test's own group here), or written by the game itself.
 class Game {
 public:
-    explicit Game(bool throughWriter, const QString& shared = kFolder)
+    explicit Game(bool throughWriter, const QString& shared = Folder())
     {
         places_.shared = shared;
         places_.lockWait = std::chrono::milliseconds(200);
@@ -473,7 +691,7 @@ void WriterTest::twoEqualKeptRecordsBothArrive()
         if (throughWriter)
             otherWriter.emplace();
         else
-            otherGame.emplace(kFolder, std::chrono::milliseconds(0));
+            otherGame.emplace(Folder(), std::chrono::milliseconds(0));
         auto form = game.Window();
         Game::Play(*form, QStringLiteral("Bob"), QStringLiteral("02"));
         Game::Play(*form, QStringLiteral("Bob"), QStringLiteral("02"));
@@ -651,9 +869,9 @@ QString Owner(const QString& path)
 QStringList Listing()
 {
     QStringList listing;
-    for (const QString& name : QDir(kFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System))
-        listing << name + QLatin1Char(' ') + Owner(kFolder + QLatin1Char('/') + name) + QLatin1Char(' ')
-                       + QString::fromLatin1(testsupport::FileBytes(kFolder + QLatin1Char('/') + name).toHex());
+    for (const QString& name : QDir(Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System))
+        listing << name + QLatin1Char(' ') + Owner(Folder() + QLatin1Char('/') + name) + QLatin1Char(' ')
+                       + QString::fromLatin1(testsupport::FileBytes(Folder() + QLatin1Char('/') + name).toHex());
     return listing;
 }
 } // namespace
@@ -666,13 +884,10 @@ void WriterTest::twoRealUsers()
 {
     if (::geteuid() != 0)
         QSKIP("needs root, to act as two users");
-    for (QString path = QFileInfo(kFolder).path(); path != QLatin1String("/"); path = QFileInfo(path).path())
-        if (!(QFileInfo(path).permissions() & QFileDevice::ExeOther))
-            QSKIP("the build folder cannot be reached by other users");
-    QTemporaryDir programs;
-    ::chmod(QFile::encodeName(programs.path()).constData(), 0755);
-    const QString writer = programs.filePath(QStringLiteral("velmor08-score-writer"));
-    QVERIFY(QFile::copy(QString::fromUtf8(kWriter), writer));
+    const WriterCopy writer;
+    QVERIFY(writer.copied());
+    const PupilsFolder reachable;
+    QVERIFY(reachable.made());
 
     // The folder as an earlier version left it.
     LayOut(T({"Old|04|:00"}));
@@ -680,13 +895,13 @@ void WriterTest::twoRealUsers()
     QVERIFY(QFile::link(QStringLiteral("/etc/passwd"), In("." + kTable + ".spare")));
     QVERIFY(Write(In(kTable + ".bad"), "damaged once"));
     QCOMPARE(::chown(QFile::encodeName(In(kTable)).constData(), kFirst, kFirst), 0);
-    QCOMPARE(::chmod(QFile::encodeName(kFolder).constData(), 0777), 0);
+    QCOMPARE(::chmod(QFile::encodeName(Folder()).constData(), 0777), 0);
     const QString passwd = Owner(QStringLiteral("/etc/passwd"));
-    QCOMPARE(Run({"/bin/sh", VELMOR08_PACKAGE_SCORE_SCRIPT, QFile::encodeName(kFolder), QFile::encodeName(writer)}), 0);
+    QCOMPARE(Run(writer.setUp()), 0);
 
     const QString games = QString::number(60); // Debian's fixed id of the games group
-    QCOMPARE(Owner(writer).section(QLatin1Char(' '), 1), QStringLiteral("2755"));
-    QCOMPARE(Owner(kFolder), QStringLiteral("0:%1 0775").arg(games));
+    QCOMPARE(Owner(writer.path()).section(QLatin1Char(' '), 1), QStringLiteral("2755"));
+    QCOMPARE(Owner(Folder()), QStringLiteral("0:%1 0775").arg(games));
     QCOMPARE(Owner(In(".lock")), QStringLiteral("0:%1 0660").arg(games));
     QCOMPARE(Owner(In("entries.log")), QStringLiteral("0:%1 0660").arg(games));
     for (const QByteArray& name : {kTable, "." + kTable + ".spare"})
@@ -695,11 +910,11 @@ void WriterTest::twoRealUsers()
     QCOMPARE(testsupport::FileBytes(In(kTable + ".bad")), QByteArray("damaged once"));
     QCOMPARE(Owner(QStringLiteral("/etc/passwd")), passwd);
 
-    const QByteArray run = QFile::encodeName(writer);
+    const QByteArray run = writer.command();
     QCOMPARE(As(kFirst, run + " 1 Alice 01 00"), int(kEntered));
     const QStringList before = Listing();
     const QByteArray table = QFile::encodeName(In(kTable));
-    const QByteArray folder = QFile::encodeName(kFolder);
+    const QByteArray folder = QFile::encodeName(Folder());
     const QList<QByteArray> attacks = {
         "rm -f " + table,
         "echo fake > " + table,
@@ -744,9 +959,8 @@ void WriterTest::setUpOverWhatPlayersPlanted()
 {
     if (::geteuid() != 0)
         QSKIP("needs root, as the package's set-up runs");
-    QTemporaryDir programs;
-    const QString writer = programs.filePath(QStringLiteral("velmor08-score-writer"));
-    QVERIFY(QFile::copy(QString::fromUtf8(kWriter), writer));
+    const WriterCopy writer;
+    QVERIFY(writer.copied());
     LayOut(T({"Kept|04|:00"}));
     for (const QByteArray& name : {QByteArray(".lock"), QByteArray("br547.txt"), QByteArray("entries.log"),
                                    QByteArray(".br549.txt.spare"), QByteArray("br549.txt"), QByteArray("br546.txt"),
@@ -767,15 +981,14 @@ void WriterTest::setUpOverWhatPlayersPlanted()
         QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 30));
     }
     // The one link left of a root-only file, as after the original name was replaced.
-    const QString secret = QFileInfo(kFolder).path() + QStringLiteral("/secret");
+    const QString secret = QFileInfo(Folder()).path() + QStringLiteral("/secret");
     QVERIFY(Write(secret, "root's secret\r\n"));
     QCOMPARE(::chmod(QFile::encodeName(secret).constData(), 0600), 0);
     QCOMPARE(::link(QFile::encodeName(secret).constData(), QFile::encodeName(In("br548.txt")).constData()), 0);
     QVERIFY(QFile::remove(secret));
-    QCOMPARE(::chmod(QFile::encodeName(kFolder).constData(), 02777), 0);
+    QCOMPARE(::chmod(QFile::encodeName(Folder()).constData(), 02777), 0);
 
-    const QList<QByteArray> setUp = {"/usr/bin/timeout", "60", "/bin/sh", VELMOR08_PACKAGE_SCORE_SCRIPT,
-                                     QFile::encodeName(kFolder), QFile::encodeName(writer)};
+    const QList<QByteArray> setUp = writer.setUp();
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(Run(setUp), 0);
@@ -783,7 +996,7 @@ void WriterTest::setUpOverWhatPlayersPlanted()
     ::close(socket);
 
     const QString games = QString::number(60);
-    QCOMPARE(Owner(kFolder), QStringLiteral("0:%1 0775").arg(games)); // the set-group-id bit cleared
+    QCOMPARE(Owner(Folder()), QStringLiteral("0:%1 0775").arg(games)); // the set-group-id bit cleared
     QCOMPARE(Owner(In(".lock")), QStringLiteral("0:%1 0660").arg(games));
     QCOMPARE(Owner(In("entries.log")), QStringLiteral("0:%1 0660").arg(games));
     for (const GameMode mode : rankrules::kAllModes) {
@@ -805,8 +1018,8 @@ void WriterTest::setUpOverWhatPlayersPlanted()
     // Run again, it changes nothing; with the lock held for good it stops, and says why.
     const auto owners = [] {
         QStringList listing;
-        for (const QString& name : QDir(kFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System))
-            listing << name + QLatin1Char(' ') + Owner(kFolder + QLatin1Char('/') + name);
+        for (const QString& name : QDir(Folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System))
+            listing << name + QLatin1Char(' ') + Owner(Folder() + QLatin1Char('/') + name);
         return listing;
     };
     const QStringList before = owners();
@@ -822,34 +1035,6 @@ void WriterTest::setUpOverWhatPlayersPlanted()
     QVERIFY2(clock.elapsed() < 20000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
 }
 
-namespace {
-// The test writer's configuration, as an administrator writes /etc/velmor08.conf; removed when it goes.
-class Configuration {
-public:
-    explicit Configuration(const QByteArray& text, mode_t mode = 0644)
-    {
-        Write(kConfig, text);
-        ::chmod(QFile::encodeName(kConfig).constData(), mode);
-    }
-    ~Configuration() { QFile::remove(kConfig); }
-
-private:
-    const QString kConfig = QStringLiteral(VELMOR08_TEST_WRITER_CONFIG);
-};
-
-QByteArray WriterOutput(const QList<QByteArray>& arguments, int& status)
-{
-    QProcess process;
-    QStringList list;
-    for (const QByteArray& argument : arguments)
-        list << QString::fromUtf8(argument);
-    process.start(QString::fromUtf8(kWriter), list);
-    process.waitForFinished(20000);
-    status = process.exitCode();
-    return process.readAllStandardOutput();
-}
-} // namespace
-
 // As root: root and the members of the configured Teachers group remove a row, clear a table and
 // read the log; a pupil is refused with status 9 and nothing changes; a configuration that others
 // may write names no teachers.
@@ -857,19 +1042,15 @@ void WriterTest::teachersRemoveClearAndReadTheLog()
 {
     if (::geteuid() != 0)
         QSKIP("needs root, to act as a pupil and a teacher");
-    for (QString path = QFileInfo(kFolder).path(); path != QLatin1String("/"); path = QFileInfo(path).path())
-        if (!(QFileInfo(path).permissions() & QFileDevice::ExeOther))
-            QSKIP("the build folder cannot be reached by other users");
-    QTemporaryDir programs;
-    ::chmod(QFile::encodeName(programs.path()).constData(), 0755);
-    const QString writer = programs.filePath(QStringLiteral("velmor08-score-writer"));
-    QVERIFY(QFile::copy(QString::fromUtf8(kWriter), writer));
+    const WriterCopy writer;
+    QVERIFY(writer.copied());
+    const PupilsFolder reachable("Teachers=staff\n");
+    QVERIFY(reachable.made());
     LayOut(T({"Ann|01|:00", "Rude|02|:00", "Cy|03|:00"}));
-    QCOMPARE(Run({"/bin/sh", VELMOR08_PACKAGE_SCORE_SCRIPT, QFile::encodeName(kFolder), QFile::encodeName(writer)}), 0);
-    const QByteArray run = QFile::encodeName(writer);
+    QCOMPARE(Run(writer.setUp()), 0);
+    const QByteArray run = writer.command();
     const QByteArray pupil = "/usr/bin/setpriv --reuid=60101 --regid=60101 --clear-groups -- ";
     const QByteArray teacher = "/usr/bin/setpriv --reuid=60103 --regid=60103 --groups=50 -- "; // staff, gid 50
-    const Configuration config("[Class]\nTeachers=staff\n");
     const QByteArray before = testsupport::FileBytes(In(kTable));
     for (const QByteArray& work : {QByteArray(" --remove 1 2"), QByteArray(" --clear 1"), QByteArray(" --log")})
         QCOMPARE(Run({"/bin/sh", "-c", pupil + run + work + " >/dev/null"}), int(kNotAllowed));
@@ -882,7 +1063,7 @@ void WriterTest::teachersRemoveClearAndReadTheLog()
     QCOMPARE(Run({"/bin/sh", "-c", teacher + run + " --remove 1 9"}), int(kNoPlace)); // a vacant rank
     QCOMPARE(Run({"/bin/sh", "-c", pupil + run + " 1 Dee 04 00"}), int(kEntered));
     int status = -1;
-    const QByteArray log = WriterOutput({"--log"}, status); // root
+    const QByteArray log = Output({kWriter, "--log"}, status); // root
     QCOMPARE(status, int(kEntered));
     QVERIFY2(log.endsWith("\t60101\t\t1\t04:00\tDee\n"), log.constData());
     QCOMPARE(Run({"/bin/sh", "-c", teacher + run + " --clear 1"}), int(kEntered));
@@ -920,40 +1101,27 @@ void WriterTest::twoMachinesShareOneFolder_data()
 void WriterTest::twoMachinesShareOneFolder()
 {
     QFETCH(QByteArray, options);
-    if (::geteuid() != 0)
-        QSKIP("needs root, to mount the share");
-    if (QStandardPaths::findExecutable(QStringLiteral("bindfs")).isEmpty())
-        QSKIP("bindfs is not installed (scripts/setup.sh test installs it)");
-    QTemporaryDir programs;
-    ::chmod(QFile::encodeName(programs.path()).constData(), 0755);
-    const QString writer = programs.filePath(QStringLiteral("velmor08-score-writer"));
-    QVERIFY(QFile::copy(QString::fromUtf8(kWriter), writer));
+    if (const char* missing = ShareMissing())
+        QSKIP(missing);
+    const WriterCopy writer;
+    QVERIFY(writer.copied());
     LayOut(FirstRun());
-    QCOMPARE(Run({"/bin/sh", VELMOR08_PACKAGE_SCORE_SCRIPT, QFile::encodeName(kFolder), QFile::encodeName(writer)}), 0);
-    QTemporaryDir place(QStringLiteral("/tmp/velmor08-share-XXXXXX"));
-    ::chmod(QFile::encodeName(place.path()).constData(), 0755);
-    const QByteArray mount = QFile::encodeName(place.path()) + "/class";
-    QVERIFY(QDir().mkpath(QString::fromUtf8(mount)));
-    const Configuration config("[Class]\nScoreFolder=" + mount + "\n");
+    QCOMPARE(Run(writer.setUp()), 0);
+    const ClassShare share(false);
+    QVERIFY(share.ready());
+    const QByteArray mount = QFile::encodeName(share.mount());
 
-    // Each machine: its own mount of the folder, and 12 pupils' writers at once; each prints its status.
+    // Each machine: its own mount of the folder, and 12 pupils' writers at once.
     const auto machine = [&](char letter, int firstSecond) {
-        QByteArray script = "set -e; bindfs -o allow_other " + options + " '" + QFile::encodeName(kFolder) + "' '" + mount
-                            + "'; for n in 0 1 2 3 4 5 6 7 8 9 10 11; do /usr/bin/setpriv --reuid=$((60110 + n)) --regid=$((60110 + n)) "
-                              "--clear-groups -- '" + QFile::encodeName(writer) + "' 1 " + letter + "$n 05 $(printf %02d $((" +
-                            QByteArray::number(firstSecond) + " + n * 2))) & done; wait; fusermount3 -u '" + mount + "'";
-        auto process = std::make_unique<QProcess>();
-        process->setProcessChannelMode(QProcess::ForwardedChannels);
-        process->start(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
-                                                   QStringLiteral("--"), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
-                                                   QString::fromUtf8(script)});
-        return process;
+        return Spawn(OnAnotherMachine(mount, options,
+                                      "for n in 0 1 2 3 4 5 6 7 8 9 10 11; do /usr/bin/setpriv --reuid=$((60110 + n)) "
+                                      "--regid=$((60110 + n)) --clear-groups -- '" + writer.command() + "' 1 " + letter
+                                          + "$n 05 $(printf %02d $((" + QByteArray::number(firstSecond) + " + n * 2))) & done; wait"));
     };
-    auto first = machine('A', 0);
-    auto second = machine('B', 1);
-    QVERIFY(first->waitForFinished(60000) && second->waitForFinished(60000));
-    QCOMPARE(first->exitCode(), 0);
-    QCOMPARE(second->exitCode(), 0);
+    const pid_t first = machine('A', 0);
+    const pid_t second = machine('B', 1);
+    QCOMPARE(Wait(first, 60000), 0);
+    QCOMPARE(Wait(second, 60000), 0);
     // The nine fastest of 24 distinct times, whatever the order the writers came in.
     QStringList fastest;
     for (int second = 0; second < 9; ++second)
@@ -962,7 +1130,7 @@ void WriterTest::twoMachinesShareOneFolder()
     QCOMPARE(Owner(In(kTable)), QStringLiteral("0:60 0664"));
     QCOMPARE(Owner(In("." + kTable + ".spare")), QStringLiteral("0:60 0664"));
     QCOMPARE(Owner(In(".lock")), QStringLiteral("0:60 0660"));
-    QCOMPARE(QDir(kFolder).entryList({QStringLiteral(".lock.held.*"), QStringLiteral("*.old")}, QDir::AllEntries | QDir::Hidden), QStringList{});
+    QCOMPARE(QDir(Folder()).entryList({QStringLiteral(".lock.held.*"), QStringLiteral("*.old")}, QDir::AllEntries | QDir::Hidden), QStringList{});
     // Each row in the table was logged with the pupil who entered it.
     const QByteArray log = testsupport::FileBytes(In("entries.log"));
     for (const QString& row : fastest) {
@@ -971,32 +1139,21 @@ void WriterTest::twoMachinesShareOneFolder()
     }
 
     // One machine's share stops answering: its daemon stopped. The other machine's pupils go on.
-    const QByteArray stuck = "bindfs -o allow_other " + options + " '" + QFile::encodeName(kFolder) + "' '" + mount
-                             + "' && echo mounted && ls '" + mount + "' >/dev/null && sleep 60";
-    QProcess hung;
-    hung.start(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
-                                           QStringLiteral("--"), QStringLiteral("/bin/sh"), QStringLiteral("-c"), QString::fromUtf8(stuck)});
-    QVERIFY(hung.waitForReadyRead(20000));
-    QProcess pgrep;
-    pgrep.start(QStringLiteral("pgrep"), {QStringLiteral("-n"), QStringLiteral("-x"), QStringLiteral("bindfs")});
-    QVERIFY(pgrep.waitForFinished(5000));
-    const pid_t daemon = pid_t(pgrep.readAll().trimmed().toInt());
+    int said = -1;
+    const pid_t hung = Spawn(OnAnotherMachine(mount, options, "ls '" + mount + "' >/dev/null; echo $daemon; exec sleep 60"), &said);
+    QVERIFY(hung > 0);
+    const auto ended = qScopeGuard([hung, said] {
+        ::kill(-hung, SIGKILL);
+        Wait(hung);
+        ::close(said);
+    });
+    const pid_t daemon = pid_t(LineFrom(said, 20000).toInt());
     QVERIFY(daemon > 0);
     QCOMPARE(::kill(daemon, SIGSTOP), 0);
-    auto other = std::make_unique<QProcess>();
-    other->setProcessChannelMode(QProcess::ForwardedChannels);
-    other->start(QStringLiteral("unshare"), {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
-                                             QStringLiteral("--"), QStringLiteral("/bin/sh"), QStringLiteral("-c"),
-                                             QString::fromUtf8("set -e; bindfs -o allow_other " + options + " '" + QFile::encodeName(kFolder)
-                                                               + "' '" + mount + "'; '" + QFile::encodeName(writer)
-                                                               + "' 1 Fast 00 30; fusermount3 -u '" + mount + "'")});
-    const bool finished = other->waitForFinished(20000);
+    const int other = Run(OnAnotherMachine(mount, options, "'" + writer.command() + "' 1 Fast 00 30"), 20000);
     ::kill(daemon, SIGCONT);
     ::kill(daemon, SIGTERM);
-    hung.kill();
-    hung.waitForFinished(5000);
-    QVERIFY(finished);
-    QCOMPARE(other->exitCode(), 0);
+    QCOMPARE(other, 0);
     QCOMPARE((*scores::ReadScoreFile(In(kTable)))[0].name, std::string("Fast"));
 }
 
@@ -1005,32 +1162,17 @@ void WriterTest::twoMachinesShareOneFolder()
 // with a word in the status bar, and reaches the class table once the share answers again.
 void WriterTest::gameGoesOnWhileTheShareHangs()
 {
-    if (::geteuid() != 0)
-        QSKIP("needs root, to mount the share");
-    if (QStandardPaths::findExecutable(QStringLiteral("bindfs")).isEmpty())
-        QSKIP("bindfs is not installed (scripts/setup.sh test installs it)");
+    if (const char* missing = ShareMissing())
+        QSKIP(missing);
     LayOut(T({"Old|09|:00"}));
-    QTemporaryDir place(QStringLiteral("/tmp/velmor08-share-XXXXXX"));
-    const QString mount = place.filePath(QStringLiteral("class"));
-    QVERIFY(QDir().mkpath(mount));
-    QCOMPARE(QProcess::execute(QStringLiteral("bindfs"), {kFolder, mount}), 0);
-    QProcess pgrep;
-    pgrep.start(QStringLiteral("pgrep"), {QStringLiteral("-n"), QStringLiteral("-x"), QStringLiteral("bindfs")});
-    QVERIFY(pgrep.waitForFinished(5000));
-    const pid_t daemon = pid_t(pgrep.readAll().trimmed().toInt());
-    QVERIFY(daemon > 0);
-    // Whatever happens, the share answers again and goes before its folder is removed.
-    const auto unmount = qScopeGuard([daemon, mount] {
-        ::kill(daemon, SIGCONT);
-        QProcess::execute(QStringLiteral("fusermount3"), {QStringLiteral("-u"), QStringLiteral("-z"), mount});
-    });
-    const Configuration config("[Class]\nScoreFolder=" + QFile::encodeName(mount) + "\n");
-    const Game game(true, mount);
+    ClassShare share(true);
+    QVERIFY(share.ready());
+    const Game game(true, share.mount());
     const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     {
         auto form = game.Window();
         QCOMPARE(form->chart->NameLabel(1, GameMode::Common)->caption(), QStringLiteral("Old"));
-        QCOMPARE(::kill(daemon, SIGSTOP), 0);
+        QVERIFY(share.answers(false));
         QElapsedTimer clock;
         clock.start();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("the score folder .* does not answer")));
@@ -1051,7 +1193,7 @@ void WriterTest::gameGoesOnWhileTheShareHangs()
         QVERIFY2(clock.elapsed() < 2000, qPrintable(QStringLiteral("the start took %1 ms").arg(clock.elapsed())));
         QCOMPARE(form->chart->NameLabel(1, GameMode::Common)->caption(), QStringLiteral("Ann"));
     }
-    QCOMPARE(::kill(daemon, SIGCONT), 0);
+    QVERIFY(share.answers(true));
     QTRY_VERIFY_WITH_TIMEOUT(!game.places().share->away(), 10000);
     auto after = game.Window(); // brings the kept record
     QCOMPARE((*scores::ReadScoreFile(In(kTable)))[0].name, std::string("Ann"));
@@ -1063,30 +1205,16 @@ void WriterTest::gameGoesOnWhileTheShareHangs()
 // no change made there is told to this machine.
 void WriterTest::anotherMachinesRecordShows()
 {
-    if (::geteuid() != 0)
-        QSKIP("needs root, to mount the share");
-    if (QStandardPaths::findExecutable(QStringLiteral("bindfs")).isEmpty())
-        QSKIP("bindfs is not installed (scripts/setup.sh test installs it)");
+    if (const char* missing = ShareMissing())
+        QSKIP(missing);
     LayOut(T({"Old|09|:00"}));
-    QTemporaryDir place(QStringLiteral("/tmp/velmor08-share-XXXXXX"));
-    const QString mount = place.filePath(QStringLiteral("class"));
-    QVERIFY(QDir().mkpath(mount));
-    QCOMPARE(QProcess::execute(QStringLiteral("bindfs"), {kFolder, mount}), 0);
-    const auto unmount = qScopeGuard([mount] { QProcess::execute(QStringLiteral("fusermount3"), {QStringLiteral("-u"), mount}); });
-    const Configuration config("[Class]\nScoreFolder=" + QFile::encodeName(mount) + "\n");
-    const Game game(true, mount);
+    const ClassShare share(true);
+    QVERIFY(share.ready());
+    const Game game(true, share.mount());
     auto form = game.Window();
     QCOMPARE(form->chart->NameLabel(1, GameMode::Common)->caption(), QStringLiteral("Old"));
 
-    QProcess otherMachine;
-    otherMachine.setProcessChannelMode(QProcess::ForwardedChannels);
-    otherMachine.start(QStringLiteral("unshare"),
-                       {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"), QStringLiteral("--"),
-                        QStringLiteral("/bin/sh"), QStringLiteral("-c"),
-                        QStringLiteral("set -e; umount -l '%2'; bindfs '%1' '%2'; '%3' 1 Bee 01 00; fusermount3 -u '%2'")
-                            .arg(kFolder, mount, QString::fromUtf8(kWriter))});
-    QVERIFY(otherMachine.waitForFinished(20000));
-    QCOMPARE(otherMachine.exitCode(), 0);
+    QCOMPARE(Run(OnAnotherMachine(QFile::encodeName(share.mount()), {}, "'" + kWriter + "' 1 Bee 01 00"), 20000), 0);
     QElapsedTimer clock;
     clock.start();
     QTRY_COMPARE_WITH_TIMEOUT(form->chart->NameLabel(1, GameMode::Common)->caption(), QStringLiteral("Bee"), 5000);

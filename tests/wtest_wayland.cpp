@@ -255,15 +255,7 @@ void WaylandTest::cleanup() { CloseMainWindow(form_, log_); }
 // The game window as the program opens it, holding the keyboard, and where its pointer input lands.
 void WaylandTest::Start()
 {
-    StorePlacement();
-    qApp->installEventFilter(&log_);
-    form_ = testsupport::StartedWindow();
-    QVERIFY(form_);
-    draws_.route(*form_);
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kWait));
-    // No client can take the keyboard on Wayland: the compositor gives it to the new toplevel.
-    QTRY_VERIFY_WITH_TIMEOUT(HasKeyboard(form_.get()), kWait);
-    QVERIFY2(seat_.calibrate(form_.get()), "the pointer's place in weston's window could not be matched to the game's window");
+    StartWaylandWindow(form_, log_, draws_, seat_);
 }
 
 void WaylandTest::StartCommonGame()

@@ -55,15 +55,7 @@ void WaylandZoomTest::initTestCase()
     RequireWeston();
     if (QTest::currentTestFailed())
         return;
-    StorePlacement(QRect(0, 0, 2000, 1250));
-    qApp->installEventFilter(&log_);
-    form_ = testsupport::StartedWindow();
-    QVERIFY(form_);
-    draws_.route(*form_);
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kWait));
-    // No client can take the keyboard on Wayland: the compositor gives it to the new toplevel.
-    QTRY_VERIFY_WITH_TIMEOUT(HasKeyboard(form_.get()), kWait);
-    QVERIFY2(seat_.calibrate(form_.get()), "the pointer's place in weston's window could not be matched to the game's window");
+    StartWaylandWindow(form_, log_, draws_, seat_, QRect(0, 0, 2000, 1250));
 }
 
 void WaylandZoomTest::cleanupTestCase()
@@ -73,18 +65,13 @@ void WaylandZoomTest::cleanupTestCase()
 
 void WaylandZoomTest::playZoomed_data()
 {
-    QTest::addColumn<QStringList>("zoom"); // xdotool's arguments, from 1:1
-    QTest::addColumn<qreal>("asked");
-    QTest::addColumn<int>("way");
-    QTest::addColumn<int>("cell");
-    const QStringList plus4 = {"key", "ctrl+plus", "ctrl+plus", "ctrl+plus", "ctrl+plus"};
-    const QStringList wheel4 = {"keydown", "ctrl", "click", "4", "click", "4", "click", "4", "click", "4", "keyup", "ctrl"};
-    QTest::newRow("200 % by Ctrl+wheel, click then click on thorium") << wheel4 << 2.0 << int(Click) << kThorium;
+    AddZoomColumns();
+    QTest::newRow("200 % by Ctrl+wheel, click then click on thorium") << kWheel4 << 2.0 << int(Click) << kThorium;
     QTest::newRow("fit to window by Ctrl+9, the keyboard onto uranium") << QStringList{"key", "ctrl+9"} << chart::kFitToWindow
                                                                         << int(Keys) << kUranium;
     // Last: weston 10 takes the keyboard from the window when a drag starts and gives it to no
     // surface when the drag ends, until the player clicks a window.
-    QTest::newRow("200 % by Ctrl+Plus, a real drag onto lawrencium") << plus4 << 2.0 << int(Drag) << kLawrencium;
+    QTest::newRow("200 % by Ctrl+Plus, a real drag onto lawrencium") << kPlus4 << 2.0 << int(Drag) << kLawrencium;
 }
 
 void WaylandZoomTest::playZoomed()

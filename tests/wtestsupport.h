@@ -100,4 +100,20 @@ private:
     QPoint offset_;
 };
 
+// The game window as the program opens it at the stored placement, its draws seeded, holding the
+// keyboard, and the seat measured for it. No client can take the keyboard on Wayland: the
+// compositor gives it to the new toplevel. A caller checks QTest::currentTestFailed() afterwards.
+inline void StartWaylandWindow(std::unique_ptr<frmMain>& form, EventLog& log, SeededDraws& draws, Seat& seat,
+                               const QRect& placement = QRect(0, 0, 900, 700))
+{
+    StorePlacement(placement);
+    qApp->installEventFilter(&log);
+    form = testsupport::StartedWindow();
+    QVERIFY(form);
+    draws.route(*form);
+    QVERIFY(QTest::qWaitForWindowExposed(form.get(), kWait));
+    QTRY_VERIFY_WITH_TIMEOUT(HasKeyboard(form.get()), kWait);
+    QVERIFY2(seat.calibrate(form.get()), "the pointer's place in weston's window could not be matched to the game's window");
+}
+
 } // namespace xtestsupport

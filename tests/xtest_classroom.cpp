@@ -32,6 +32,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 
@@ -156,16 +157,21 @@ public:
     // Whether it has entered its record (and so written the table), waiting while the event loop runs.
     bool entered()
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (!process_.canReadLine() && process_.state() != QProcess::NotRunning && clock.elapsed() < 10 * kWait)
-            QTest::qWait(20);
+        (void)QTest::qWaitFor([this] { return process_.canReadLine() || process_.state() == QProcess::NotRunning; },
+                              10 * kWait);
         return process_.readLine().trimmed() == "entered";
     }
 
 private:
     QProcess process_;
 };
+
+// How many times the watch has reported the mode's table.
+int ModeNews(const QSignalSpy& news, GameMode mode)
+{
+    return int(std::count_if(news.begin(), news.end(),
+                             [mode](const QList<QVariant>& arguments) { return arguments.at(0).value<GameMode>() == mode; }));
+}
 
 // The names shown in the Common Elements column, rank 1 first, down to the first vacant row.
 QStringList CommonNames(const frmMain& f)
@@ -376,8 +382,21 @@ void ClassroomTest::recordOfAnotherGameShows()
     f.ScoreWatch->markSeen(); // as the end of a game does
     testsupport::AnswerFromLog(f);
     const QStringList shownWhileOpen = whileOpen.shown;
-    // From here on no change is news: this game's own save, then a vacant file and none.
+    // From here on no change of this table is news: this game's own save, then a vacant file and none.
     QSignalSpy news(f.ScoreWatch, &scores::TableWatch::tableChanged);
+    // What shows that the watch has looked at the folder since a change: a record entered in the
+    // Play All table, which it reports. It looks at every table when it reports one.
+    const QString other = testsupport::ScoreFolder() + QLatin1Char('/') + scores::FileName(GameMode::All);
+    int marks = 0;
+    const auto watchHasLooked = [&] {
+        scores::Table marked;
+        for (scores::Row& row : marked)
+            row = {"Name", "00", ":00"};
+        marked[0] = scores::RowOf(QStringLiteral("Mark"), QStringLiteral("0%1").arg(++marks), QStringLiteral(":00"));
+        if (!scores::WriteScoreFile(other, marked))
+            return false;
+        return QTest::qWaitFor([&] { return ModeNews(news, GameMode::All) == marks; }, 5 * kWait);
+    };
     QCOMPARE(shownWhileOpen, (QStringList{QStringLiteral("Cleo"), QStringLiteral("Ana")}));
     const QStringList all{QStringLiteral("Cleo"), QStringLiteral("Ana"), QStringLiteral("Ben")};
     QCOMPARE(CommonNames(f), all);
@@ -391,12 +410,13 @@ void ClassroomTest::recordOfAnotherGameShows()
     for (scores::Row& row : vacant)
         row = {"Name", "00", ":00"};
     QVERIFY(scores::WriteScoreFile(file, vacant));
-    QTest::qWait(1500); // longer than a change takes to show
+    QVERIFY(watchHasLooked());
     QCOMPARE(CommonNames(f), all);
     QVERIFY(QFile::remove(file));
-    QTest::qWait(1500);
+    QVERIFY(watchHasLooked());
     QCOMPARE(CommonNames(f), all);
-    QCOMPARE(news.count(), 0);
+    QCOMPARE(ModeNews(news, kCommonMode), 0);
+    QFile::remove(other);
 }
 
 // On the screen a long name is one line, cut with "…" as ShownName says, never the name wrapped and

@@ -47,8 +47,11 @@ bool CursorShowsTile(const frmMain& f)
 
 } // namespace
 
-class PlacementTest : public QObject {
+class PlacementTest : public WindowPlay {
     Q_OBJECT
+public:
+    PlacementTest() : WindowPlay(20250611) {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -60,34 +63,15 @@ private slots:
     void wholeGameByKeyboard();
 
 private:
-    void Play(std::vector<Step> steps);
     void StartCommonGame();
     std::vector<Step> PickUp(Way way);
     std::vector<Step> MarkCell(int cell);
     Step MarkDrawn(int cell);
-
-    std::unique_ptr<frmMain> form_;
-    EventLog log_;
-    SeededDraws draws_{20250611};
 };
 
-void PlacementTest::initTestCase()
-{
-    RequireXdotool();
-    if (QTest::currentTestFailed())
-        return;
-    // Every draw goes through a replayable source that counts the values taken.
-    StartMainWindow(form_, log_);
-    if (form_)
-        draws_.route(*form_);
-}
+void PlacementTest::initTestCase() { start(); }
 
-void PlacementTest::cleanupTestCase()
-{
-    CloseMainWindow(form_, log_);
-}
-
-void PlacementTest::Play(std::vector<Step> steps) { PlaySteps(log_, std::move(steps)); }
+void PlacementTest::cleanupTestCase() { stop(); }
 
 // A game of common elements, the window holding the keyboard and the pointer resting on the chart.
 void PlacementTest::StartCommonGame()

@@ -926,6 +926,7 @@ void ScoresWindowTest::namesWithMarkupShowAsTyped()
 
     // A reader of the pipe is seen by a writer that can open it; the reader then gets its end.
     std::atomic<bool> stop = false, opened = false;
+    std::atomic<int> looks = 0;
     std::thread watcher([&] {
         while (!stop) {
             const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -933,9 +934,21 @@ void ScoresWindowTest::namesWithMarkupShowAsTyped()
                 opened = true;
                 ::close(fd);
             }
+            ++looks;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     });
+    // The tooltip's paintings: a picture its text named would be loaded as it is laid out and painted.
+    struct TipPaints : QObject {
+        int count = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && watched->inherits("QTipLabel"))
+                ++count;
+            return false;
+        }
+    } tipPaints;
+    qApp->installEventFilter(&tipPaints);
     form_ = shell::StartUp(testsupport::ScorePlaces());
     QVERIFY(form_);
     QVERIFY(QTest::qWaitForWindowExposed(form_.get(), kWait));
@@ -948,6 +961,7 @@ void ScoresWindowTest::namesWithMarkupShowAsTyped()
         Label* label = form_->chart->NameLabel(rank, kCommonMode);
         QCOMPARE(label->caption(), names[rank - 1]);
         QToolTip::hideText();
+        tipPaints.count = 0;
         QVERIFY(Xdo(MoveTo(CentreOf(label) + QPoint(3, 0))));
         QVERIFY(Xdo(MoveToWidget(label)));
         const auto shownTip = [] { // the tooltip's text as it reads on the screen
@@ -956,8 +970,12 @@ void ScoresWindowTest::namesWithMarkupShowAsTyped()
             return QToolTip::isVisible() ? shown.toPlainText() : QString();
         };
         QTRY_COMPARE_WITH_TIMEOUT(shownTip(), names[rank - 1], 5 * kWait);
-        QTest::qWait(200); // what a rendered picture would have loaded meanwhile
+        // Painted, and the pipe looked at twice since: a picture being loaded would have opened it.
+        QTRY_VERIFY_WITH_TIMEOUT(tipPaints.count > 0, kWait);
+        const int looked = looks;
+        QTRY_VERIFY_WITH_TIMEOUT(looks >= looked + 2, kWait);
     }
+    qApp->removeEventFilter(&tipPaints);
     const qint64 after = ResidentKb();
     stop = true;
     watcher.join();

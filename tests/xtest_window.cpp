@@ -83,8 +83,11 @@ QSize ServerSize(const QString& window)
 
 } // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public WindowPlay {
     Q_OBJECT
+public:
+    WindowTest() : WindowPlay(20240817) {}
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -103,36 +106,17 @@ private slots:
     void hugeStoredSizeFitsTheScreen();
 
 private:
-    void Play(std::vector<Step> steps);
     void StartCommonGameFromKeyboard();
     std::vector<Step> PressAndCross(bool viaRadon);
     std::vector<Step> DragTo(QWidget* target, QPoint global, bool viaRadon);
     QPoint BareBelowHolder() const;
     QPoint BareBesideChart() const;
     void Settle();
-
-    std::unique_ptr<frmMain> form_;
-    EventLog log_;
-    SeededDraws draws_{20240817};
 };
 
-void WindowTest::initTestCase()
-{
-    RequireXdotool();
-    if (QTest::currentTestFailed())
-        return;
-    // Every draw goes through a replayable source that counts the values taken.
-    StartMainWindow(form_, log_);
-    if (form_)
-        draws_.route(*form_);
-}
+void WindowTest::initTestCase() { start(); }
 
-void WindowTest::cleanupTestCase()
-{
-    CloseMainWindow(form_, log_);
-}
-
-void WindowTest::Play(std::vector<Step> steps) { PlaySteps(log_, std::move(steps)); }
+void WindowTest::cleanupTestCase() { stop(); }
 
 // Lets every reaction that is already queued (a drop on a cell runs once the drag is over) happen.
 void WindowTest::Settle()

@@ -90,16 +90,11 @@ void ZoomTest::cleanupTestCase() { stop(); }
 
 void ZoomTest::playZoomed_data()
 {
-    QTest::addColumn<QStringList>("zoom"); // xdotool's arguments, from 1:1
-    QTest::addColumn<qreal>("asked");
-    QTest::addColumn<int>("way");
-    QTest::addColumn<int>("cell");
-    const QStringList plus4 = {"key", "ctrl+plus", "ctrl+plus", "ctrl+plus", "ctrl+plus"};
+    AddZoomColumns();
     const QStringList equal4 = {"key", "ctrl+equal", "ctrl+equal", "ctrl+equal", "ctrl+equal"};
-    const QStringList wheel4 = {"keydown", "ctrl", "click", "4", "click", "4", "click", "4", "click", "4", "keyup", "ctrl"};
     const QStringList fit = {"key", "ctrl+9"};
-    QTest::newRow("200 % by Ctrl+Plus, a real drag onto lawrencium") << plus4 << 2.0 << int(Drag) << kLawrencium;
-    QTest::newRow("200 % by Ctrl+wheel, click then click on thorium") << wheel4 << 2.0 << int(Click) << kThorium;
+    QTest::newRow("200 % by Ctrl+Plus, a real drag onto lawrencium") << kPlus4 << 2.0 << int(Drag) << kLawrencium;
+    QTest::newRow("200 % by Ctrl+wheel, click then click on thorium") << kWheel4 << 2.0 << int(Click) << kThorium;
     QTest::newRow("200 % by Ctrl+=, the keyboard onto uranium") << equal4 << 2.0 << int(Keys) << kUranium;
     QTest::newRow("150 % by Ctrl+Plus, the keyboard onto thorium") << QStringList{"key", "ctrl+plus", "ctrl+plus"} << 1.5
                                                                    << int(Keys) << kThorium;

@@ -366,18 +366,19 @@ inline void InspectDialogs(frmMain& form, EventLog& log, const std::function<voi
     testsupport::AnswerFromLog(form);
 }
 
-// The fixture of a test class that plays on the whole of the screen's room: the main window
-// started there with seeded draws (initTestCase calls start), and closed again (cleanupTestCase
-// calls stop).
-class WholeScreenPlay : public QObject {
+// The fixture of a test class that plays in one main window with real input: the window started
+// at the stored placement with seeded draws (initTestCase calls start), and closed again
+// (cleanupTestCase calls stop).
+class WindowPlay : public QObject {
 protected:
-    explicit WholeScreenPlay(unsigned seed) : draws_(seed) {}
-    void start()
+    explicit WindowPlay(unsigned seed) : draws_(seed) {}
+    void start(const QRect& placement = QRect(0, 0, 900, 700))
     {
         RequireXdotool();
         if (QTest::currentTestFailed())
             return;
-        StartMainWindow(form_, log_, QGuiApplication::primaryScreen()->availableGeometry());
+        // Every draw goes through a replayable source that counts the values taken.
+        StartMainWindow(form_, log_, placement);
         if (form_)
             draws_.route(*form_);
     }
@@ -387,6 +388,13 @@ protected:
     std::unique_ptr<frmMain> form_;
     EventLog log_;
     SeededDraws draws_;
+};
+
+// The same on the whole of the screen's room.
+class WholeScreenPlay : public WindowPlay {
+protected:
+    using WindowPlay::WindowPlay;
+    void start() { WindowPlay::start(QGuiApplication::primaryScreen()->availableGeometry()); }
 };
 
 } // namespace xtestsupport

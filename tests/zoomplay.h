@@ -26,6 +26,19 @@ using namespace xtestsupport;
 inline constexpr int kThorium = 89, kUranium = 91, kLawrencium = 102, kIron = 25;
 enum Way { Drag, Click, Keys };
 
+// The columns of a table of zooms and placings: xdotool's arguments that zoom from 1:1, the zoom
+// they ask for, the way the tile is placed and the cell it goes to.
+inline void AddZoomColumns()
+{
+    QTest::addColumn<QStringList>("zoom");
+    QTest::addColumn<qreal>("asked");
+    QTest::addColumn<int>("way");
+    QTest::addColumn<int>("cell");
+}
+// To 200 % by four steps: Ctrl+Plus, and Ctrl with the wheel turned.
+inline const QStringList kPlus4 = {"key", "ctrl+plus", "ctrl+plus", "ctrl+plus", "ctrl+plus"};
+inline const QStringList kWheel4 = {"keydown", "ctrl", "click", "4", "click", "4", "click", "4", "click", "4", "keyup", "ctrl"};
+
 // How the test reaches the screen: xdotool's arguments that put the pointer on a point of a widget
 // (in the widget's own coordinates), and the colour of the screen at such a point.
 struct Screen {
