@@ -12,22 +12,16 @@ for program in bench_bare bench_splash bench_game bench_launch; do
   [ -x "$build/bench/$program" ] || { echo "missing $build/bench/$program: build first" >&2; exit 1; }
 done
 
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-mkdir -p "$home/runtime" && chmod 700 "$home/runtime"
-export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$home/runtime
-export QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
+. "$here/xvfb.sh"
+private_home
 
-"$here/../tests/run-in-xvfb.sh" bash -c '
+in_xvfb '
 set -euo pipefail
 build=$1 runs=$2
 # The game opens at its remembered placement: give it the bare window'"'"'s size, so that both
 # windows paint the same area (a private Xvfb has no window manager to maximise them).
 read -r width height < <("$build/bench/bench_bare" size)
-mkdir -p "$XDG_CONFIG_HOME/velmor08"
-printf "[Settings]\nMainHeight=%d\nMainLeft=0\nMainTop=0\nMainWidth=%d\n" $((height * 15)) $((width * 15)) \
-  > "$XDG_CONFIG_HOME/velmor08/velmor08.conf"
+place_game "$width" "$height"
 
 echo "Qt $(pkg-config --modversion Qt6Widgets 2>/dev/null || echo 6), $(nproc) CPUs:$(grep -m1 "model name" /proc/cpuinfo | cut -d: -f2)"
 echo "Parallel capacity: $("$build/bench/bench_launch" parallel) CPUs of work at once (two threads; 2 with two free CPUs,"
