@@ -85,6 +85,7 @@ private slots:
     void cellsKeepTheirSunkenBorderAtEveryScale();
     void aLargeWindowResizedIsDrawnQuicklyThenExactly();
     void scalingStatesFollowOneAnother();
+    void aBorderDraggedFarIsDrawnQuicklyToItsEnd();
 };
 
 void ScaleTest::init()
@@ -452,6 +453,36 @@ void ScaleTest::scalingStatesFollowOneAnother()
     for (const QList<QVariant>& change : changes)
         seen << change.at(0).value<State>();
     QCOMPARE(seen, expected);
+}
+
+// A border dragged a long way comes as many small sizes, each a small step from the one before:
+// every one is drawn quickly with the tiles of the scale the drag began at, however far the scale
+// has moved from it, and nothing is painted for the scales passed. A jump by more than a tenth
+// from the scale laid out (a window maximised) is drawn exactly at once.
+void ScaleTest::aBorderDraggedFarIsDrawnQuicklyToItsEnd()
+{
+    using State = chart::Scaling::State;
+    auto form = testsupport::LoadedWindow();
+    frmMain& f = *form;
+    chart::Chart& c = *f.chart;
+    chart::SetZoom(c, chart::kFitToWindow);
+    f.resize(3400, 2300);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QTRY_VERIFY(c.Scaler->state() == State::Exact && c.frmHold.scale() == c.Surface->scale());
+    const qreal before = c.Surface->scale();
+    const QPixmap first = c.Image1[0]->picture();
+    QVERIFY(catalogue::SymbolsFilledAt(before * 0.8, f.devicePixelRatioF()));
+
+    while (c.Surface->scale() > before * 0.8) {
+        c.Surface->resize(c.Surface->size() - QSize(24, 16));
+        QCOMPARE(c.Scaler->state(), State::Quick);
+        QCOMPARE(c.frmHold.scale(), before);
+        QCOMPARE(c.Image1[0]->picture().cacheKey(), first.cacheKey());
+    }
+    c.Surface->resize(c.Surface->size() * 0.8);
+    QCOMPARE(c.Scaler->state(), State::Exact);
+    QCOMPARE(c.frmHold.scale(), c.Surface->scale());
 }
 
 VELMOR08_TEST_MAIN(ScaleTest)

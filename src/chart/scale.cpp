@@ -60,9 +60,10 @@ std::vector<catalogue::PictureStore*> SetsInUse(Chart& chart)
 }
 
 // Whether a resize to `scale` is drawn quickly first: the window is on screen with tiles, painting
-// them at that scale costs more than a frame and they are not painted yet, and the tiles shown are
-// of a scale close enough to stand in for a moment (within a tenth; a window maximised is drawn
-// exactly at once).
+// them at that scale costs more than a frame and they are not painted yet, and the new size is a
+// step of a resize by the border: within a tenth of the scale laid out for the size before (a
+// window maximised is drawn exactly at once). A border dragged far goes on being drawn quickly,
+// each size a small step from the one before; it is drawn exactly once it settles.
 bool DrawQuickly(Chart& chart, qreal scale)
 {
     const QWindow* window = chart.Surface->window()->windowHandle();
@@ -71,7 +72,7 @@ bool DrawQuickly(Chart& chart, qreal scale)
         || !catalogue::SymbolsFilledAt(scale, chart.Surface->devicePixelRatioF()))
         return false;
     const bool painted = std::all_of(used.begin(), used.end(), [scale](auto* store) { return store->IsWhole(scale); });
-    return !painted && std::abs(chart.frmHold.scale() / scale - 1) <= 0.1;
+    return !painted && std::abs(chart.Surface->scale() / scale - 1) <= 0.1;
 }
 
 // The scale the zoom gives for the surface's size: the zoom, or the scale that fits where that is
