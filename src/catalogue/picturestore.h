@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "catalogue/elements.h"
+#include "catalogue/testing.h"
+#include "catalogue/tiles.h"
 
 namespace catalogue {
 
@@ -19,7 +21,6 @@ public:
     // the plain set of a run that never plays a plain-tile game is never painted.
     void Open(qreal devicePixelRatio);
     void Close();
-    bool isOpen() const { return open_; }
     // The scale the chart is drawn at: the set is painted for it when a picture is next asked for
     // (the pending flags stay), unless the store still has the set of that scale.
     void SetScale(qreal scale);
@@ -67,6 +68,8 @@ private:
     int Find(qreal scale) const;
     void Trim();
 
+    friend bool testing::IsOpen(const PictureStore& store); // a test's question only
+
     bool numbered_;
     bool open_ = false;
     qreal devicePixelRatio_ = 1.0;
@@ -76,6 +79,7 @@ private:
     std::size_t current_ = 0;
     qreal prepared_ = 0; // the scale of the set prepared; 0 for none
     std::array<bool, kElementCount> pending_{};
+    mutable TileFonts fonts_; // the fonts of the tiles this store paints
 };
 
 } // namespace catalogue

@@ -14,6 +14,8 @@
 
 namespace platform {
 
+class FrameRings;
+
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -70,6 +72,7 @@ private:
 
     QRect unitsRect_;
     Fit fit_;
+    FrameRings* rings_; // shared by the frames on the parent, which keeps them
     bool dragSource_ = false;
     bool dropTarget_ = false;
     bool pressed_ = false; // the primary button went down on this drag source, no drag yet
