@@ -12,6 +12,10 @@
 #include <cmath>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace chart {
 namespace {
 
@@ -81,6 +85,17 @@ qreal FittedScale(const Chart& chart)
 {
     const qreal largest = chart.Zoom == kFitToWindow ? kLargestFit : chart.Zoom;
     return std::max(FitScale(chart.Surface->size(), largest), kSmallestScale);
+}
+
+// Gives the memory of the pictures let go of back to the system. A tile set is a hundred pictures
+// of some tens of kilobytes each, below the size the C library maps on its own, so that the sets
+// of scales no longer shown stay in the heap as free space, which the process keeps; the C library
+// gives it back only when asked.
+void GiveBackFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 // Ctrl+wheel zoom, a step for each notch.
@@ -216,6 +231,7 @@ void Scaling::Apply(qreal scale)
             c.frmHold.SetScale(scale);
             c.frmHold2.SetScale(scale);
         });
+        GiveBackFreedMemory();
     }
     Enter(State::Exact);
 }
