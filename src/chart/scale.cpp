@@ -204,6 +204,9 @@ Scaling::Scaling(Chart& chart, QObject* parent) : QObject(parent), chart_(chart)
     connect(&settle_, &QTimer::timeout, this, &Scaling::SizeSettled);
     paint_.setInterval(0);
     connect(&paint_, &QTimer::timeout, this, &Scaling::PaintStep);
+    giveBack_.setSingleShot(true);
+    giveBack_.setInterval(kGiveBackAfterMs);
+    connect(&giveBack_, &QTimer::timeout, this, &GiveBackFreedMemory);
 }
 
 void Scaling::Enter(State state)
@@ -231,7 +234,7 @@ void Scaling::Apply(qreal scale)
             c.frmHold.SetScale(scale);
             c.frmHold2.SetScale(scale);
         });
-        GiveBackFreedMemory();
+        giveBack_.start();
     }
     Enter(State::Exact);
 }
