@@ -24,6 +24,7 @@ namespace platform {
 void PictureBox::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
+    standIn_ = QPixmap();
     if (fit_ == Fit::OwnSize && !picture_.isNull()) {
         const QSize inside = picture_.deviceIndependentSize().toSize();
         resize(inside.width() + 2 * border_, inside.height() + 2 * border_);
@@ -183,27 +184,52 @@ void CopyBorder(QPainter& painter, const QRect& outer, const FrameRing& frame)
         CopyPicture(painter, outer.topLeft(), frame.strips[i], frame.places[i]);
 }
 
-// Copies a picture fitted to the inside of a frame. One within two pixels of the inside's size (a
-// tile of the scale before, shown while the window is being resized, until the tile of the new
-// scale is painted) is copied at its own size, centred: scaling it would cost more than the rest
-// of the frame.
-void CopyFitted(QPainter& painter, const QRect& inside, const QPixmap& picture)
+// Whether a picture lies within two pixels of a size each way: copied at its own size, centred,
+// it then stands in for a picture of that size.
+bool Near(const QPixmap& picture, QSize size)
 {
-    const QSize own = picture.deviceIndependentSize().toSize();
-    const QSize off = own - inside.size();
+    const QSize off = picture.deviceIndependentSize().toSize() - size;
+    return std::abs(off.width()) <= 2 && std::abs(off.height()) <= 2;
+}
+
+// Copies a picture of about the inside's size at its own size, centred and clipped to the inside.
+void CopyCentred(QPainter& painter, const QRect& inside, const QPixmap& picture)
+{
+    const QSize off = picture.deviceIndependentSize().toSize() - inside.size();
     if (off.isNull()) {
         CopyPicture(painter, inside.topLeft(), picture);
-    } else if (std::abs(off.width()) > 2 || std::abs(off.height()) > 2) {
-        painter.drawPixmap(inside, picture);
-    } else {
-        painter.save();
-        painter.setClipRect(inside);
-        CopyPicture(painter, inside.topLeft() - QPoint(off.width() / 2, off.height() / 2), picture);
-        painter.restore();
+        return;
     }
+    painter.save();
+    painter.setClipRect(inside);
+    CopyPicture(painter, inside.topLeft() - QPoint(off.width() / 2, off.height() / 2), picture);
+    painter.restore();
 }
 
 } // namespace
+
+// Copies the picture fitted to the inside. A picture within two pixels of the inside's size (a
+// tile of the scale before, shown while the window is being resized, until the tile of the new
+// scale is painted) is copied at its own size, centred: scaling it would cost more than the rest
+// of the frame. One further off is scaled to the inside once, and that stand-in copied the same
+// way while the inside stays within two pixels of it: a border drag changes a cell by a fraction
+// of a pixel at each size.
+void PictureBox::copyFitted(QPainter& painter, const QRect& inside)
+{
+    if (Near(picture_, inside.size())) {
+        standIn_ = QPixmap();
+        CopyCentred(painter, inside, picture_);
+        return;
+    }
+    if (standIn_.isNull() || !Near(standIn_, inside.size())) {
+        const qreal ratio = picture_.devicePixelRatio();
+        standIn_ = QPixmap(inside.size() * ratio);
+        standIn_.setDevicePixelRatio(ratio);
+        QPainter scaler(&standIn_);
+        scaler.drawPixmap(QRect(QPoint(), inside.size()), picture_);
+    }
+    CopyCentred(painter, inside, standIn_);
+}
 
 PictureBox::PictureBox(QWidget* parent, QRect unitsRect, Fit fit)
     : QWidget(parent), unitsRect_(unitsRect), fit_(fit), rings_(FrameRings::Of(parent))
@@ -230,7 +256,7 @@ void PictureBox::paintEvent(QPaintEvent*)
         } else {
             CopyBorder(painter, outer, MakeRing(outer.size(), border_, ratio));
         }
-        CopyFitted(painter, inside, picture_);
+        copyFitted(painter, inside);
         return;
     }
     PaintBorder(painter, outer, border_);

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QPainter;
+
 #include <cmath>
 
 #include "platform/dragdrop.h"
@@ -69,6 +71,7 @@ private:
     // Runs the drag of the drag image, with the platform's nested drag loop.
     void startDrag();
     void markOpaque();
+    void copyFitted(QPainter& painter, const QRect& inside);
 
     QRect unitsRect_;
     Fit fit_;
@@ -80,6 +83,7 @@ private:
     bool dragging_ = false;
     int border_ = kBorder;
     QPixmap picture_;
+    QPixmap standIn_; // the picture scaled to an inside it is far off, while the window is resized
     QPixmap dragImage_;
 };
 
