@@ -8,11 +8,11 @@
 #include <QPixmap>
 #include <QWidget>
 
-class QPainter;
-
 #include <cmath>
 
 #include "platform/dragdrop.h"
+
+class QPainter;
 
 namespace platform {
 
