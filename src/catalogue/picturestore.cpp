@@ -58,7 +58,7 @@ void PictureStore::Trim()
 
 void PictureStore::PaintOne(Set& set) const
 {
-    set.pictures[set.painted] = PaintTile(fonts_, set.painted, numbered_, devicePixelRatio_, set.scale);
+    set.pictures[set.painted] = PaintTile(*fonts_, set.painted, numbered_, devicePixelRatio_, set.scale);
     ++set.painted;
 }
 

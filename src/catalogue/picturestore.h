@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "catalogue/elements.h"
@@ -14,7 +15,12 @@ namespace catalogue {
 
 class PictureStore {
 public:
-    explicit PictureStore(bool numbered) : numbered_(numbered) {}
+    // The stores of one window share their fonts, so that the second set painted finds each glyph
+    // rasterised already.
+    explicit PictureStore(bool numbered, std::shared_ptr<TileFonts> fonts = std::make_shared<TileFonts>())
+        : numbered_(numbered), fonts_(std::move(fonts))
+    {
+    }
 
     // Opens the store with every pending flag true, for tiles at this device pixel ratio. The set
     // is painted, for the chart at the scale last set, when a picture of it is first asked for:
@@ -25,6 +31,7 @@ public:
     // (the pending flags stay), unless the store still has the set of that scale.
     void SetScale(qreal scale);
     qreal scale() const { return scale_; }
+    const std::shared_ptr<TileFonts>& fonts() const { return fonts_; }
 
     // The tile of element `index`; the first question paints the whole set.
     const QPixmap& Picture(int index) const
@@ -79,7 +86,7 @@ private:
     std::size_t current_ = 0;
     qreal prepared_ = 0; // the scale of the set prepared; 0 for none
     std::array<bool, kElementCount> pending_{};
-    mutable TileFonts fonts_; // the fonts of the tiles this store paints
+    std::shared_ptr<TileFonts> fonts_; // the fonts of the tiles this store paints
 };
 
 } // namespace catalogue

@@ -20,8 +20,8 @@ QSize TileSize(int index, qreal scale = 1.0); // logical pixels
 
 // The tile font at each pixel size a tile uses, made when first asked for: the smaller sizes are
 // scaled copies of the symbol's font, so that no size needs a font match of its own, and each
-// size rasterises a glyph once for as long as it is kept. A picture store keeps one for the tiles
-// it paints; its font engines must go before the application does.
+// size rasterises a glyph once for as long as it is kept. The picture stores of a window share
+// one for the tiles they paint; its font engines must go before the application does.
 class TileFonts {
 public:
     const QRawFont& At(int pixelSize);
