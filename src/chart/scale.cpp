@@ -215,6 +215,8 @@ void Scaling::Enter(State state)
         settle_.stop();
     if (state != State::Settling)
         paint_.stop();
+    if (state != State::Exact)
+        giveBack_.stop(); // a resize goes on: the pages freed serve its next tiles
     if (state == state_)
         return;
     state_ = state;

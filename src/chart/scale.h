@@ -78,8 +78,9 @@ void FitToResizedSurface(Chart& chart);
 //             scale on screen are painted one at each idle turn; then the chart is drawn exactly.
 // A new size in Quick or Settling goes back to Quick; a zoom or a large resize goes to Exact.
 // Only the scale on screen is painted; nothing is painted ahead for scales not shown. Once the
-// chart has stayed at a new scale for kGiveBackAfterMs, the memory of the pictures let go of is
-// given back to the system (at once, every resize would pay for fresh pages for its tiles).
+// chart has stayed drawn exactly at a new scale for kGiveBackAfterMs, the memory of the pictures
+// let go of is given back to the system (at once, every resize would pay for fresh pages for its
+// tiles).
 class Scaling : public QObject {
     Q_OBJECT
 public:
