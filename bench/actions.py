@@ -4,7 +4,16 @@ input from xdotool, each action repeated; for each, the time from the input even
 game to the next frame it handed to the X server (see ActionReporter in
 bench/game.cpp). Prints one line per action:
   action <name> <W>x<H> median_ms=<x> p90_ms=<y> runs=<n>
-  action resize-drag <W>x<H> frames=<drawn>/<sent> median_ms=<x> p90_ms=<y>
+  action resize <W>x<H> median_ms=<x> p90_ms=<y> runs=<n> cpu_median_ms=<c>
+  action resize-drag <W>x<H> frames=<drawn>/<sent> median_ms=<x> p90_ms=<y> cpu_per_size_ms=<c> load=<l>
+and one line for the inputs of an action that changed nothing on screen (a zoom step past the
+largest scale the window holds, Ctrl+9 on a chart that fits already), counted, not timed:
+  unchanged <name> <W>x<H> inputs=<n>
+cpu_median_ms is the processor time of all the program's threads from the resize to the end of
+all that it does for it (until it has been quiet for 0.25 s: the exact drawing after the size
+settled included); cpu_per_size_ms the same over the whole drag, per size sent. The border drag
+runs twice: on the machine as it is (load=none), and while a process of the driver's keeps one core
+busy (load=1-core), as another program would.
   actions.py BENCH_GAME RUNS [NAME-SUFFIX] [resize-only]
 With resize-only (the bare window, bench_bare actions) only the two resizes are run.
 Run by bench/run.sh inside a private Xvfb with a private home whose settings place the window."""
@@ -70,6 +79,18 @@ class Game:
                 return dict(p.split("=") for p in parts[3:]) | {"size": parts[2]}
         return None
 
+    def cpu_ns(self):
+        """The processor time of all the game's threads so far (/proc/PID/task/*/schedstat)."""
+        total = 0
+        task_dir = f"/proc/{self.process.pid}/task"
+        for task in os.listdir(task_dir):
+            try:
+                with open(os.path.join(task_dir, task, "schedstat")) as stat:
+                    total += int(stat.read().split()[0])
+            except (FileNotFoundError, ProcessLookupError):
+                pass  # a thread that ended meanwhile
+        return total
+
     def end(self):
         self.process.terminate()
         self.process.wait(10)
@@ -95,18 +116,58 @@ def measure(game, kind, send):
     return latency(game.since(mark), kind)
 
 
+def measure_scaling(game, send):
+    """A zoom key: its time to the next frame, or None where the chart's scale stayed as it was,
+    so that nothing was drawn for it (a frame after it is another's, the status bar's say)."""
+    before = game.last_frame()["scale"]
+    mark = game.mark()
+    send()
+    time.sleep(0.1)
+    game.quiet()
+    lines = game.since(mark)
+    if game.last_frame()["scale"] == before:
+        return None
+    return latency(lines, "key")
+
+
+def measure_cpu(game, send):
+    """An action's time to its next frame, and the processor time of all it did for it."""
+    cpu = game.cpu_ns()
+    value = measure(game, "resize", send)
+    return value, (game.cpu_ns() - cpu) / 1e6
+
+
+class CoreBusy:
+    """Another process keeping one core busy, for at most `limit` seconds."""
+
+    def __init__(self, limit=60):
+        self.process = subprocess.Popen([sys.executable, "-c",
+                                         f"import time\nend = time.monotonic() + {limit}\n"
+                                         "while time.monotonic() < end: pass"])
+        time.sleep(0.2)  # running before the first input
+
+    def end(self):
+        self.process.terminate()
+        self.process.wait(10)
+
+
 def p90(values):
     ordered = sorted(values)
     return ordered[min(len(ordered) - 1, int(round(0.9 * (len(ordered) - 1))))]
 
 
-def report(name, screen, values):
+def report(name, screen, values, extra=""):
     values = [v for v in values if v is not None]
     if not values:
-        print(f"action {name}{suffix} {screen} median_ms=nan p90_ms=nan runs=0", flush=True)
+        print(f"action {name}{suffix} {screen} median_ms=nan p90_ms=nan runs=0{extra}", flush=True)
         return
     print(f"action {name}{suffix} {screen} median_ms={statistics.median(values):.1f} p90_ms={p90(values):.1f} "
-          f"runs={len(values)}", flush=True)
+          f"runs={len(values)}{extra}", flush=True)
+
+
+def report_unchanged(name, screen, count):
+    if count:
+        print(f"unchanged {name}{suffix} {screen} inputs={count}", flush=True)
 
 
 def main():
@@ -137,43 +198,66 @@ def key(*keys):
 
 
 def zooms(game, screen):
-    # Ctrl+9 from 100 %.
-    values = []
+    # Ctrl+9 from 100 %; where the chart at 100 % fits the window already, it changes nothing.
+    values, unchanged = [], 0
     for _ in range(runs):
         key("ctrl+0")()
         game.quiet()
-        values.append(measure(game, "key", key("ctrl+9")))
+        value = measure_scaling(game, key("ctrl+9"))
+        unchanged += value is None
+        values.append(value)
     report("fit", screen, values)
+    report_unchanged("fit", screen, unchanged)
 
-    # Each Ctrl+Plus step from 100 % to 300 %.
-    values = []
+    # Each Ctrl+Plus step from 100 % up to 300 %, or up to the first step past the largest scale
+    # the window holds (the scale stays there, and so would it at each step after it).
+    values, unchanged = [], 0
     for _ in range(max(1, runs // 3)):
         key("ctrl+0")()
         game.quiet()
         for _ in range(6):
-            values.append(measure(game, "key", key("ctrl+plus")))
+            value = measure_scaling(game, key("ctrl+plus"))
+            if value is None:
+                unchanged += 1
+                break
+            values.append(value)
     report("zoom-in", screen, values)
+    report_unchanged("zoom-in", screen, unchanged)
 
 
 def resizes(game, window, width, height, screen):
     # One window resize while the zoom fits the window: a new size each time.
     key("ctrl+9")()
     game.quiet()
-    values = []
+    values, cpu = [], []
     for i in range(runs):
         w, h = width - 24 * (i + 1), height - 16 * (i + 1)
-        values.append(measure(game, "resize", lambda: xdo("windowsize", window, w, h)))
-    report("resize", screen, values)
+        value, used = measure_cpu(game, lambda: xdo("windowsize", window, w, h))
+        values.append(value)
+        cpu.append(used)
+    report("resize", screen, values, f" cpu_median_ms={statistics.median(cpu):.1f}")
 
     # An interactive resize: 60 sizes, one every 16.7 ms, as a window manager sends them while the
-    # border is dragged.
+    # border is dragged; on the machine as it is, then with one core kept busy.
+    drag(game, window, width, height, screen, None)
+    drag(game, window, width, height, screen, CoreBusy)
+
+
+def drag(game, window, width, height, screen, load):
     sizes = [(width - 8 * i, height - 5 * i) for i in range(1, 61)]
     chain = []
     for w, h in sizes:
         chain += ["windowsize", window, w, h, "sleep", "0.0167"]
+    busy = load() if load else None
     mark = game.mark()
-    xdo(*chain)
-    game.quiet(0.5)
+    cpu = game.cpu_ns()
+    try:
+        xdo(*chain)
+        game.quiet(0.5)
+    finally:
+        if busy:
+            busy.end()
+    used = (game.cpu_ns() - cpu) / 1e6
     lines = game.since(mark)
     asked = {}
     for p in lines:
@@ -185,7 +269,8 @@ def resizes(game, window, width, height, screen):
             drawn[p[2]] = (int(p[1]) - asked[p[2]]) / 1e6
     values = list(drawn.values()) or [float("nan")]
     print(f"action resize-drag{suffix} {screen} frames={len(drawn)}/{len(sizes)} "
-          f"median_ms={statistics.median(values):.1f} p90_ms={p90(values):.1f}", flush=True)
+          f"median_ms={statistics.median(values):.1f} p90_ms={p90(values):.1f} "
+          f"cpu_per_size_ms={used / len(sizes):.1f} load={'1-core' if load else 'none'}", flush=True)
     xdo("windowsize", window, width, height)
     game.quiet()
 

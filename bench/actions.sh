@@ -17,12 +17,8 @@ program=$build/bench/bench_game
 [ -x "$program" ] || { echo "missing $program: build first (make bench)" >&2; exit 1; }
 command -v xdotool >/dev/null || { echo "xdotool is not installed" >&2; exit 1; }
 
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-mkdir -p "$home/runtime" && chmod 700 "$home/runtime"
-export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$home/runtime
-export QT_QPA_PLATFORM=xcb
-unset QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING QT_SCALE_FACTOR
+. "$here/xvfb.sh"
+private_home
 suffix=
 [ "$bare" = bare ] && suffix=-bare
 if [ -n "$scale" ]; then
@@ -31,9 +27,6 @@ if [ -n "$scale" ]; then
 fi
 # The window over the whole screen, in layout units of the logical pixels the game sees, and the
 # zoom at 100 %.
-width=${screen%x*} height=${screen#*x}
-mkdir -p "$XDG_CONFIG_HOME/velmor08"
-printf "[Settings]\nMainHeight=%d\nMainLeft=0\nMainTop=0\nMainWidth=%d\nZoom=100\n" \
-  "$(awk -v h="$height" -v s="${scale:-1}" 'BEGIN { printf "%d", h / s * 15 }')" \
-  "$(awk -v w="$width" -v s="${scale:-1}" 'BEGIN { printf "%d", w / s * 15 }')" > "$XDG_CONFIG_HOME/velmor08/velmor08.conf"
-"$here/../tests/run-in-xvfb.sh" --screen "$screen" python3 "$here/actions.py" "$program" "$runs" "$suffix" ${bare:+resize-only}
+place_game "$(awk -v w="${screen%x*}" -v s="${scale:-1}" 'BEGIN { print w / s }')" \
+  "$(awk -v h="${screen#*x}" -v s="${scale:-1}" 'BEGIN { print h / s }')" 100
+in_xvfb --screen "$screen" 'python3 "$bench_dir/actions.py" "$@"' actions "$program" "$runs" "$suffix" ${bare:+resize-only}

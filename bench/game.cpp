@@ -117,9 +117,11 @@ int FirstTilePass(qreal scale)
 //   input <kind> <monotonic ns> [<width>x<height>]   kind: key, press, release, move, drop, resize
 // and one line per frame, once every widget painted since the last frame has been handed to the
 // window system and the server has taken it (one round trip),
-//   frame <monotonic ns> <width>x<height> holder=<x>,<y> cell=<x>,<y> window=<id>
+//   frame <monotonic ns> <width>x<height> holder=<x>,<y> cell=<x>,<y> window=<id> scale=<s>
 // with the main window's size in device pixels, and the centres of the holder and of the cell of
-// the element to place, in the screen's device pixels, so that the driver can drag one to the other.
+// the element to place, in the screen's device pixels, so that the driver can drag one to the other;
+// and the scale the chart is laid out at, so that the driver tells a zoom key that drew the chart
+// at another scale from one that changed nothing.
 class ActionReporter : public QObject {
 public:
     explicit ActionReporter(frmMain*& form) : form_(form) {}
@@ -170,9 +172,10 @@ private:
             return QStringLiteral("%1,%2").arg(qRound(c.x() * ratio)).arg(qRound(c.y() * ratio));
         };
         const chart::Chart& c = *form_->chart;
-        std::printf("frame %lld %dx%d holder=%s cell=%s window=%llu\n", static_cast<long long>(now),
+        std::printf("frame %lld %dx%d holder=%s cell=%s window=%llu scale=%g\n", static_cast<long long>(now),
                     qRound(form_->width() * ratio), qRound(form_->height() * ratio), qPrintable(centre(c.imgHolder)),
-                    qPrintable(centre(c.Image1[c.CurrentElement])), static_cast<unsigned long long>(form_->winId()));
+                    qPrintable(centre(c.Image1[c.CurrentElement])), static_cast<unsigned long long>(form_->winId()),
+                    c.Surface->scale());
         std::fflush(stdout);
     }
 

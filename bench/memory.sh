@@ -17,29 +17,14 @@ for program in "$game" "$build/bench/bench_bare"; do
   [ -x "$program" ] || { echo "missing $program: build first (make bench)" >&2; exit 1; }
 done
 
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-mkdir -p "$home/runtime" && chmod 700 "$home/runtime"
-export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$home/runtime
-export QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
-width=${screen%x*} height=${screen#*x}
-mkdir -p "$XDG_CONFIG_HOME/velmor08"
-printf "[Settings]\nMainHeight=%d\nMainLeft=0\nMainTop=0\nMainWidth=%d\nZoom=100\n" $((height * 15)) $((width * 15)) \
-  > "$XDG_CONFIG_HOME/velmor08/velmor08.conf"
+. "$here/xvfb.sh"
+private_home
+place_game "${screen%x*}" "${screen#*x}" 100
 
-"$here/../tests/run-in-xvfb.sh" --screen "$screen" --time-limit $((rounds * 120 + 120)) bash -c '
+in_xvfb --screen "$screen" --time-limit $((rounds * 120 + 120)) '
 set -euo pipefail
 game=$1 bare=$2 rounds=$3 screen=$4
 rss() { awk "/^VmRSS/ { print \$2 }" /proc/"$1"/status; }
-window_of() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --pid "$1" --name "$2" 2>/dev/null | tail -1) && [ -n "$id" ] && { echo "$id"; return; }
-    sleep 0.1
-  done
-  echo "no window \"$2\" of $1" >&2; exit 1
-}
 "$bare" idle >/dev/null &
 barepid=$!
 "$game" >/dev/null 2>&1 &

@@ -15,22 +15,17 @@ for program in bench_bare bench_splash bench_game; do
   [ -x "$build/bench/$program" ] || { echo "missing $build/bench/$program: build first (make bench)" >&2; exit 1; }
 done
 
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
+. "$here/xvfb.sh"
+private_home
 keep=${2:-$home/callgrind}
-mkdir -p "$keep" "$home/runtime" && chmod 700 "$home/runtime"
+mkdir -p "$keep"
 keep=$(cd "$keep" && pwd)
-export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$home/runtime
-export QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
 
-"$here/../tests/run-in-xvfb.sh" bash -c '
+in_xvfb '
 set -euo pipefail
 build=$1 keep=$2
 read -r width height < <("$build/bench/bench_bare" size)
-mkdir -p "$XDG_CONFIG_HOME/velmor08"
-printf "[Settings]\nMainHeight=%d\nMainLeft=0\nMainTop=0\nMainWidth=%d\n" $((height * 15)) $((width * 15)) \
-  > "$XDG_CONFIG_HOME/velmor08/velmor08.conf"
+place_game "$width" "$height"
 for program in bare splash game; do
   valgrind --tool=callgrind --callgrind-out-file="$keep/$program.%p" --dump-instr=no --separate-threads=yes \
     "$build/bench/bench_$program" >/dev/null 2>"$keep/$program.log"

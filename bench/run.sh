@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # make bench: the game's start-up against two floors (a bare Qt main window, and a bare splash
 # painted before that window), the tiles and the drops, measured under a private Xvfb with a
-# private home; then the action benchmark (bench/actions.sh) on screens of 1920x1080 and 3840x2160. A benchmark, not a test: it prints figures and the targets and does not fail on a
-# missed target.
+# private home; then the action benchmark (bench/actions.sh) on screens of 1920x1080 and 3840x2160,
+# each 3840x2160 run followed by the bare window's, with the processor time and the border drag's
+# sizes drawn set against the bare window's; then wake-ups and memory beside the bare window. A
+# benchmark, not a test: it prints figures and the targets and does not fail on a missed target.
 #   bash bench/run.sh BUILD-DIR [RUNS]
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -12,22 +14,16 @@ for program in bench_bare bench_splash bench_game bench_launch; do
   [ -x "$build/bench/$program" ] || { echo "missing $build/bench/$program: build first" >&2; exit 1; }
 done
 
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-mkdir -p "$home/runtime" && chmod 700 "$home/runtime"
-export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$home/runtime
-export QT_QPA_PLATFORM=xcb
-unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
+. "$here/xvfb.sh"
+private_home
 
-"$here/../tests/run-in-xvfb.sh" bash -c '
+in_xvfb '
 set -euo pipefail
 build=$1 runs=$2
 # The game opens at its remembered placement: give it the bare window'"'"'s size, so that both
 # windows paint the same area (a private Xvfb has no window manager to maximise them).
 read -r width height < <("$build/bench/bench_bare" size)
-mkdir -p "$XDG_CONFIG_HOME/velmor08"
-printf "[Settings]\nMainHeight=%d\nMainLeft=0\nMainTop=0\nMainWidth=%d\n" $((height * 15)) $((width * 15)) \
-  > "$XDG_CONFIG_HOME/velmor08/velmor08.conf"
+place_game "$width" "$height"
 
 echo "Qt $(pkg-config --modversion Qt6Widgets 2>/dev/null || echo 6), $(nproc) CPUs:$(grep -m1 "model name" /proc/cpuinfo | cut -d: -f2)"
 echo "Parallel capacity: $("$build/bench/bench_launch" parallel) CPUs of work at once (two threads; 2 with two free CPUs,"
@@ -53,18 +49,41 @@ echo "drop_median_ms and drop_worst_ms under 1."
 
 echo
 echo "== Actions: input to the next frame handed to the X server, the game on a private Xvfb of each size"
-echo "   with real input from xdotool (bench/actions.py); -scale2: QT_SCALE_FACTOR=2. Target: 16.7 ms,"
-echo "   one frame at 60 Hz; an interactive resize draws at least 50 of its 60 sizes"
-bash "$here/actions.sh" "$build" 1920x1080 "$runs"
-bash "$here/actions.sh" "$build" 3840x2160 "$runs"
-bash "$here/actions.sh" "$build" 3840x2160 "$runs" 2
+echo "   with real input from xdotool (bench/actions.py); -scale2: QT_SCALE_FACTOR=2; -bare: the bare main"
+echo "   window resized the same way, right after the game on the same screen (the floor of a resize: what"
+echo "   plain Qt and the X server take for a window of that size, a new window-sized pixmap, the background"
+echo "   filled, the frame put onto the window, and after a shrink put a second time for the expose Qt"
+echo "   sends itself, which the game leaves out). A zoom key that changes nothing is counted on an"
+echo "   \"unchanged\" line. Targets: a key or a menu within two frames (33.3 ms) at 3840x2160, a continuous"
+echo "   action within one (16.7 ms); a resize at most twice the bare window's processor time; a border drag"
+echo "   at 3840x2160 drawing at least 57 of its 60 sizes while another process keeps one core busy"
+actions=$home/actions.txt
+bash "$here/actions.sh" "$build" 1920x1080 "$runs" | tee -a "$actions"
+bash "$here/actions.sh" "$build" 3840x2160 "$runs" | tee -a "$actions"
+bash "$here/actions.sh" "$build" 3840x2160 "$runs" "" bare | tee -a "$actions"
+bash "$here/actions.sh" "$build" 3840x2160 "$runs" 2 | tee -a "$actions"
+bash "$here/actions.sh" "$build" 3840x2160 "$runs" 2 bare | tee -a "$actions"
 echo
-echo "== The floor of a window resize: the bare main window resized as above, painted again whole with"
-echo "   nothing on it (what plain Qt and the X server take for a window of that size: a new window-sized"
-echo "   pixmap, the background filled, the frame put onto the window, and after a shrink put a second"
-echo "   time for the expose Qt sends itself, which the game leaves out)"
-bash "$here/actions.sh" "$build" 3840x2160 "$runs" "" bare
-bash "$here/actions.sh" "$build" 3840x2160 "$runs" 2 bare
+echo "== Against the bare window, from the lines above (game / bare)"
+awk '
+  function field(name,   i) { for (i = 4; i <= NF; ++i) if (index($i, name "=") == 1) return substr($i, length(name) + 2); return "" }
+  $1 == "action" && $2 ~ /^resize/ {
+    key = $2 " " $3; sub(/-bare/, "", key)
+    bare = $2 ~ /-bare/
+    if ($2 ~ /^resize-drag/) key = key " " field("load")
+    if ($2 ~ /^resize-drag/) { frames[key, bare] = field("frames"); cpu[key, bare] = field("cpu_per_size_ms") }
+    else cpu[key, bare] = field("cpu_median_ms")
+    if (!(key in seen)) { seen[key] = 1; order[++n] = key }
+  }
+  END {
+    for (i = 1; i <= n; ++i) {
+      k = order[i]
+      if (!((k, 1) in cpu)) continue
+      line = sprintf("  %-40s cpu_ms %5s / %5s = %.2f", k, cpu[k, 0], cpu[k, 1], cpu[k, 0] / cpu[k, 1])
+      if ((k, 0) in frames) line = line sprintf("   sizes drawn %s / %s", frames[k, 0], frames[k, 1])
+      print line
+    }
+  }' "$actions"
 echo
 echo "== Wake-ups while nothing happens: voluntary context switches of all threads over 60 s, the game"
 echo "   and the bare window side by side under openbox on a private Xvfb (bench/wakeups.sh): idle,"

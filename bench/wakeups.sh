@@ -20,14 +20,12 @@ for tool in xdotool openbox; do
   command -v $tool >/dev/null || { echo "$tool is not installed (bash scripts/setup.sh bench)" >&2; exit 1; }
 done
 
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-mkdir -p "$home/runtime" "$home/scores" && chmod 700 "$home/runtime"
-export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share XDG_CACHE_HOME=$home/.cache XDG_RUNTIME_DIR=$home/runtime
-export QT_QPA_PLATFORM=xcb
-unset LC_ALL LC_TIME LC_MESSAGES QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING
+. "$here/xvfb.sh"
+private_home
+mkdir -p "$home/scores"
+unset LC_ALL LC_TIME LC_MESSAGES
 
-"$here/../tests/run-in-xvfb.sh" --time-limit $((seconds * 8 + 120)) bash -c '
+in_xvfb --time-limit $((seconds * 8 + 120)) '
 set -euo pipefail
 game=$1 bare=$2 seconds=$3
 openbox --sm-disable >/dev/null 2>&1 &
@@ -40,15 +38,6 @@ sleep 1
 switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk "/^voluntary_ctxt_switches/ { n += \$2 } END { print n + 0 }"; }
 # Wake-ups of a process over the measuring time.
 woken() { local before; before=$(switches "$1"); sleep "$seconds"; echo $(( $(switches "$1") - before )); }
-# The visible window of a process whose title matches, once it is there.
-window_of() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --pid "$1" --name "$2" 2>/dev/null | tail -1) && [ -n "$id" ] && { echo "$id"; return; }
-    sleep 0.1
-  done
-  echo "no window \"$2\" of $1" >&2; exit 1
-}
 line() {
   awk -v c="$1" -v s="$seconds" -v g="$2" -v b="$3" \
     "BEGIN { printf \"wakeups %s seconds=%d game=%d bare=%d per_minute_game=%.1f per_minute_bare=%.1f\n\", c, s, g, b, g * 60 / s, b * 60 / s }"

@@ -66,6 +66,20 @@ QColor BorderPixel(QSize size, int border, int x, int y)
     return outer ? QColor(0x80, 0x80, 0x80) : QColor(0x40, 0x40, 0x40);
 }
 
+// A loaded window of this size shown with the zoom fitting it, once drawn exactly.
+std::unique_ptr<frmMain> ShownFitted(QSize size)
+{
+    auto form = testsupport::LoadedWindow();
+    chart::SetZoom(*form->chart, chart::kFitToWindow);
+    form->resize(size);
+    form->show();
+    const chart::Chart& c = *form->chart;
+    const bool drawn = QTest::qWaitForWindowExposed(form.get()) && QTest::qWaitFor([&c] {
+        return c.Scaler->state() == chart::Scaling::State::Exact && c.frmHold.scale() == c.Surface->scale();
+    });
+    return drawn ? std::move(form) : nullptr;
+}
+
 QString Name(int index)
 {
     const std::string_view name = catalogue::Element(index).name;
@@ -85,6 +99,7 @@ private slots:
     void cellsKeepTheirSunkenBorderAtEveryScale();
     void aLargeWindowResizedIsDrawnQuicklyThenExactly();
     void scalingStatesFollowOneAnother();
+    void aBorderDraggedFarIsDrawnQuicklyToItsEnd();
 };
 
 void ScaleTest::init()
@@ -402,15 +417,11 @@ void ScaleTest::aLargeWindowResizedIsDrawnQuicklyThenExactly()
 void ScaleTest::scalingStatesFollowOneAnother()
 {
     using State = chart::Scaling::State;
-    auto form = testsupport::LoadedWindow();
+    auto form = ShownFitted({2600, 1800});
+    QVERIFY(form);
     frmMain& f = *form;
     chart::Chart& c = *f.chart;
-    chart::SetZoom(c, chart::kFitToWindow);
-    f.resize(2600, 1800);
-    f.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f));
     chart::Scaling& scaling = *c.Scaler;
-    QTRY_VERIFY(scaling.state() == State::Exact && c.frmHold.scale() == c.Surface->scale());
     const qreal before = c.Surface->scale(), nameFont = c.lblName->font().pointSizeF();
     QVERIFY(catalogue::SymbolsFilledAt(before, f.devicePixelRatioF()));
     QSignalSpy changes(&scaling, &chart::Scaling::stateChanged);
@@ -452,6 +463,31 @@ void ScaleTest::scalingStatesFollowOneAnother()
     for (const QList<QVariant>& change : changes)
         seen << change.at(0).value<State>();
     QCOMPARE(seen, expected);
+}
+
+// A border dragged a long way comes as many small sizes, each a small step from the one before:
+// every one is drawn quickly with the tiles of the scale the drag began at, however far the scale
+// has moved from it, and nothing is painted for the scales passed. A jump by more than a tenth
+// from the scale laid out (a window maximised) is drawn exactly at once.
+void ScaleTest::aBorderDraggedFarIsDrawnQuicklyToItsEnd()
+{
+    using State = chart::Scaling::State;
+    const auto form = ShownFitted({3400, 2300});
+    QVERIFY(form);
+    chart::Chart& c = *form->chart;
+    const qreal before = c.Surface->scale();
+    QVERIFY(catalogue::SymbolsFilledAt(before * 0.8, form->devicePixelRatioF()));
+    const QPixmap first = c.Image1[0]->picture();
+
+    while (c.Surface->scale() > before * 0.8) {
+        c.Surface->resize(c.Surface->size() - QSize(24, 16));
+        QCOMPARE(c.Scaler->state(), State::Quick);
+        QCOMPARE(c.frmHold.scale(), before);
+        QCOMPARE(c.Image1[0]->picture().cacheKey(), first.cacheKey());
+    }
+    c.Surface->resize(c.Surface->size() * 0.8);
+    QCOMPARE(c.Scaler->state(), State::Exact);
+    QCOMPARE(c.frmHold.scale(), c.Surface->scale());
 }
 
 VELMOR08_TEST_MAIN(ScaleTest)

@@ -1,6 +1,7 @@
 // The main window's controls, menus and status bar, its load and unload, and the start-up.
 #include "testsupport.h"
 
+#include "catalogue/testing.h"
 #include "catalogue/tiles.h"
 #include "game/game.h"
 #include "platform/settings.h"
@@ -20,6 +21,8 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
+
+using catalogue::testing::IsOpen;
 
 namespace {
 
@@ -333,7 +336,7 @@ void ShellTest::firstRunLoad()
     QCOMPARE(form->size(), QSize(433, 433));     // 6500 units
     for (int i = 0; i < catalogue::kElementCount; ++i)
         QCOMPARE(form->chart->Image1[i]->picture().cacheKey(), form->chart->frmHold.Picture(i).cacheKey());
-    QVERIFY(form->chart->frmHold.isOpen() && form->chart->frmHold2.isOpen());
+    QVERIFY(IsOpen(form->chart->frmHold) && IsOpen(form->chart->frmHold2));
     QVERIFY(!form->chart->imgHolder->shown());
     QCOMPARE(game::ActiveMode(*form->chart), game::kNoMode);
     QVERIFY(!form->chart->Timer1->enabled());
@@ -401,7 +404,7 @@ void ShellTest::unloadSavesThePlacement()
     QCOMPARE(Setting("MainTop"), QStringLiteral("450"));
     QCOMPARE(Setting("MainWidth"), QStringLiteral("10500"));
     QCOMPARE(Setting("MainHeight"), QStringLiteral("7500"));
-    QVERIFY(!form->chart->frmHold.isOpen() && !form->chart->frmHold2.isOpen());
+    QVERIFY(!IsOpen(form->chart->frmHold) && !IsOpen(form->chart->frmHold2));
     // The next load sets the saved bounds.
     auto next = testsupport::LoadedWindow();
     QCOMPARE(next->pos(), QPoint(20, 30));
@@ -496,7 +499,7 @@ void ShellTest::exitClosesTheWindowLikeItsCloseCommand()
         viaMenu ? form->mnuFileExit->trigger() : void(form->close());
         QVERIFY(!form->isVisible());
         QVERIFY(Setting("MainWidth") != QStringLiteral("absent"));
-        QVERIFY(!form->chart->frmHold.isOpen());
+        QVERIFY(!IsOpen(form->chart->frmHold));
     }
 }
 

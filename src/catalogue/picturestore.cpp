@@ -58,7 +58,7 @@ void PictureStore::Trim()
 
 void PictureStore::PaintOne(Set& set) const
 {
-    set.pictures[set.painted] = PaintTile(set.painted, numbered_, devicePixelRatio_, set.scale);
+    set.pictures[set.painted] = PaintTile(*fonts_, set.painted, numbered_, devicePixelRatio_, set.scale);
     ++set.painted;
 }
 
@@ -95,6 +95,8 @@ bool PictureStore::IsWhole(qreal scale) const
 }
 
 void PictureStore::Close() { open_ = false; }
+
+bool testing::IsOpen(const PictureStore& store) { return store.open_; }
 
 int PictureStore::PendingCount() const { return int(std::count(pending_.begin(), pending_.end(), true)); }
 

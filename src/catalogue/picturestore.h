@@ -4,26 +4,34 @@
 #include <QPixmap>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "catalogue/elements.h"
+#include "catalogue/testing.h"
+#include "catalogue/tiles.h"
 
 namespace catalogue {
 
 class PictureStore {
 public:
-    explicit PictureStore(bool numbered) : numbered_(numbered) {}
+    // The stores of one window share their fonts, so that the second set painted finds each glyph
+    // rasterised already.
+    explicit PictureStore(bool numbered, std::shared_ptr<TileFonts> fonts = std::make_shared<TileFonts>())
+        : numbered_(numbered), fonts_(std::move(fonts))
+    {
+    }
 
     // Opens the store with every pending flag true, for tiles at this device pixel ratio. The set
     // is painted, for the chart at the scale last set, when a picture of it is first asked for:
     // the plain set of a run that never plays a plain-tile game is never painted.
     void Open(qreal devicePixelRatio);
     void Close();
-    bool isOpen() const { return open_; }
     // The scale the chart is drawn at: the set is painted for it when a picture is next asked for
     // (the pending flags stay), unless the store still has the set of that scale.
     void SetScale(qreal scale);
     qreal scale() const { return scale_; }
+    const std::shared_ptr<TileFonts>& fonts() const { return fonts_; }
 
     // The tile of element `index`; the first question paints the whole set.
     const QPixmap& Picture(int index) const
@@ -67,6 +75,8 @@ private:
     int Find(qreal scale) const;
     void Trim();
 
+    friend bool testing::IsOpen(const PictureStore& store); // a test's question only
+
     bool numbered_;
     bool open_ = false;
     qreal devicePixelRatio_ = 1.0;
@@ -76,6 +86,7 @@ private:
     std::size_t current_ = 0;
     qreal prepared_ = 0; // the scale of the set prepared; 0 for none
     std::array<bool, kElementCount> pending_{};
+    std::shared_ptr<TileFonts> fonts_; // the fonts of the tiles this store paints
 };
 
 } // namespace catalogue

@@ -6,7 +6,6 @@
 #include "platform/picturebox.h"
 #include "platform/units.h"
 
-#include <QCoreApplication>
 #include <QFont>
 #include <QGlyphRun>
 #include <QPainter>
@@ -71,33 +70,6 @@ QRawFont SymbolFont()
     return font;
 }
 
-// The tile font at every pixel size a tile uses: the smaller sizes are scaled copies of the symbol
-// font, so no size needs a font match. They are kept for the whole run, so each glyph is rasterised
-// once per size. Tiles are painted on the GUI thread only.
-std::array<QRawFont, kSymbolPixels + 1>* gTileFonts = nullptr;
-
-const QRawFont& TileRawFont(int pixelSize)
-{
-    if (!gTileFonts) {
-        gTileFonts = new std::array<QRawFont, kSymbolPixels + 1>;
-        // Font engines must go while the application, and with it the font system, still exists.
-        qAddPostRoutine([] {
-            delete gTileFonts;
-            gTileFonts = nullptr;
-        });
-    }
-    QRawFont& font = (*gTileFonts)[pixelSize];
-    if (!font.isValid()) {
-        if (pixelSize == kSymbolPixels) {
-            font = SymbolFont();
-        } else {
-            font = TileRawFont(kSymbolPixels);
-            font.setPixelSize(pixelSize);
-        }
-    }
-    return font;
-}
-
 // A line of text as glyphs of one font, spaced by their advances with kerning.
 struct GlyphLine {
     QGlyphRun run;
@@ -123,6 +95,21 @@ GlyphLine LayOut(const QRawFont& font, const QString& text)
 
 } // namespace
 
+const QRawFont& TileFonts::At(int pixelSize)
+{
+    static_assert(std::tuple_size_v<decltype(fonts_)> == kSymbolPixels + 1);
+    QRawFont& font = fonts_[std::size_t(pixelSize)];
+    if (!font.isValid()) {
+        if (pixelSize == kSymbolPixels) {
+            font = SymbolFont();
+        } else {
+            font = At(kSymbolPixels);
+            font.setPixelSize(pixelSize);
+        }
+    }
+    return font;
+}
+
 QColor FamilyColour(int index)
 {
     const int number = index + 1;
@@ -141,12 +128,12 @@ QSize TileSize(int index, qreal scale)
 namespace {
 
 // The symbol at its largest size that leaves a pixel either side of it in a fill of this width.
-GlyphLine FitSymbol(const QString& symbol, int fillWidth)
+GlyphLine FitSymbol(TileFonts& fonts, const QString& symbol, int fillWidth)
 {
     int pixelSize = kSymbolPixels;
-    GlyphLine letters = LayOut(TileRawFont(pixelSize), symbol);
+    GlyphLine letters = LayOut(fonts.At(pixelSize), symbol);
     while (pixelSize > kSmallestSymbolPixels && qRound(letters.width) > fillWidth - 2)
-        letters = LayOut(TileRawFont(--pixelSize), symbol);
+        letters = LayOut(fonts.At(--pixelSize), symbol);
     return letters;
 }
 
@@ -159,7 +146,7 @@ QString SymbolText(const ElementRecord& element)
 // the device pixels of the smaller or larger tile. Each frame keeps at least one whole pixel, and
 // the glyphs are rasterised at the size they are shown, one factor for both directions so that
 // they keep their shape.
-QPixmap PaintScaledTile(int index, bool numbered, qreal devicePixelRatio, qreal scale)
+QPixmap PaintScaledTile(TileFonts& fonts, int index, bool numbered, qreal devicePixelRatio, qreal scale)
 {
     const QSize base = TileSize(index);
     QPixmap tile(TileSize(index, scale) * devicePixelRatio);
@@ -180,10 +167,10 @@ QPixmap PaintScaledTile(int index, bool numbered, qreal devicePixelRatio, qreal 
     };
     const ElementRecord& element = Element(index);
     if (numbered) {
-        const QRawFont& digits = TileRawFont(kDigitPixels);
+        const QRawFont& digits = fonts.At(kDigitPixels);
         draw(6 * kx, 6 * ky + qRound(digits.capHeight()) * k, LayOut(digits, QString::number(element.number)).run);
     }
-    const GlyphLine letters = FitSymbol(SymbolText(element), base.width() - kFrameLeft - kFrameRight);
+    const GlyphLine letters = FitSymbol(fonts, SymbolText(element), base.width() - kFrameLeft - kFrameRight);
     draw(fill.left() + (fill.width() - qRound(letters.width) * k) / 2.0, 31 * ky, letters.run);
     painter.end();
     tile.setDevicePixelRatio(devicePixelRatio);
@@ -194,15 +181,21 @@ QPixmap PaintScaledTile(int index, bool numbered, qreal devicePixelRatio, qreal 
 
 QPixmap PaintTile(int index, bool numbered, qreal devicePixelRatio, qreal scale)
 {
+    TileFonts fonts;
+    return PaintTile(fonts, index, numbered, devicePixelRatio, scale);
+}
+
+QPixmap PaintTile(TileFonts& fonts, int index, bool numbered, qreal devicePixelRatio, qreal scale)
+{
     // Zoomed in, a tile whose cell is the cell at 1 enlarged exactly is the tile at 1 painted for
     // a screen that many times denser, pixel for pixel; any other is laid out on its own pixels.
     if (scale > 1 && QSizeF(TileSize(index, scale)) == QSizeF(TileSize(index)) * scale) {
-        QPixmap tile = PaintTile(index, numbered, devicePixelRatio * scale);
+        QPixmap tile = PaintTile(fonts, index, numbered, devicePixelRatio * scale);
         tile.setDevicePixelRatio(devicePixelRatio);
         return tile;
     }
     if (scale != 1.0)
-        return PaintScaledTile(index, numbered, devicePixelRatio, scale);
+        return PaintScaledTile(fonts, index, numbered, devicePixelRatio, scale);
     const QSize size = TileSize(index);
     QPixmap tile(size * devicePixelRatio);
     tile.setDevicePixelRatio(devicePixelRatio);
@@ -218,14 +211,14 @@ QPixmap PaintTile(int index, bool numbered, qreal devicePixelRatio, qreal scale)
     const ElementRecord& element = Element(index);
     if (numbered) {
         // Digits about 7 pixels high, their top-left corner about 6 pixels in from the tile's edges.
-        const QRawFont& digits = TileRawFont(kDigitPixels);
+        const QRawFont& digits = fonts.At(kDigitPixels);
         painter.drawGlyphRun(QPointF(6, 6 + qRound(digits.capHeight())),
                              LayOut(digits, QString::number(element.number)).run);
     }
 
     // Symbol about 16 pixels high, centred, baseline 31 pixels below the top; wide symbols are set
     // smaller so they stay inside the fill.
-    const GlyphLine letters = FitSymbol(SymbolText(element), fill.width());
+    const GlyphLine letters = FitSymbol(fonts, SymbolText(element), fill.width());
     painter.drawGlyphRun(QPointF(fill.left() + (fill.width() - qRound(letters.width)) / 2.0, 31), letters.run);
     painter.end();
     return platform::WithoutPainter(tile);

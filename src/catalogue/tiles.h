@@ -6,7 +6,10 @@
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
+#include <QRawFont>
 #include <QSize>
+
+#include <array>
 
 namespace catalogue {
 
@@ -14,6 +17,21 @@ inline constexpr QColor kFrameColour{1, 1, 1};
 
 QColor FamilyColour(int index);
 QSize TileSize(int index, qreal scale = 1.0); // logical pixels
+
+// The tile font at each pixel size a tile uses, made when first asked for: the smaller sizes are
+// scaled copies of the symbol's font, so that no size needs a font match of its own, and each
+// size rasterises a glyph once for as long as it is kept. The picture stores of a window share
+// one for the tiles they paint; its font engines must go before the application does.
+class TileFonts {
+public:
+    const QRawFont& At(int pixelSize);
+
+private:
+    std::array<QRawFont, 23> fonts_; // by pixel size, up to the symbol's largest (22)
+};
+
+QPixmap PaintTile(TileFonts& fonts, int index, bool numbered, qreal devicePixelRatio, qreal scale = 1.0);
+// The same with fonts made for this tile alone.
 QPixmap PaintTile(int index, bool numbered, qreal devicePixelRatio, qreal scale = 1.0);
 // Whether tiles painted at this scale have symbols larger than 64 device pixels: Qt keeps glyphs up
 // to that size rasterised and fills the outlines of larger ones at every draw, so that a whole set

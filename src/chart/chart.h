@@ -123,9 +123,10 @@ public:
     // The random source of the draws.
     platform::Random Draws;
 
-    // Picture stores: numbered tiles and plain tiles, with their pending flags.
+    // Picture stores: numbered tiles and plain tiles, with their pending flags; one set of fonts
+    // paints both.
     catalogue::PictureStore frmHold{true};
-    catalogue::PictureStore frmHold2{false};
+    catalogue::PictureStore frmHold2{false, frmHold.fonts()};
 
     // The ElementIndex of a board cell, or -1 for any other widget.
     int CellOf(const QWidget* widget) const;

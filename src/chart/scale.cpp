@@ -12,6 +12,10 @@
 #include <cmath>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace chart {
 namespace {
 
@@ -60,9 +64,10 @@ std::vector<catalogue::PictureStore*> SetsInUse(Chart& chart)
 }
 
 // Whether a resize to `scale` is drawn quickly first: the window is on screen with tiles, painting
-// them at that scale costs more than a frame and they are not painted yet, and the tiles shown are
-// of a scale close enough to stand in for a moment (within a tenth; a window maximised is drawn
-// exactly at once).
+// them at that scale costs more than a frame and they are not painted yet, and the new size is a
+// step of a resize by the border: within a tenth of the scale laid out for the size before (a
+// window maximised is drawn exactly at once). A border dragged far goes on being drawn quickly,
+// each size a small step from the one before; it is drawn exactly once it settles.
 bool DrawQuickly(Chart& chart, qreal scale)
 {
     const QWindow* window = chart.Surface->window()->windowHandle();
@@ -71,7 +76,7 @@ bool DrawQuickly(Chart& chart, qreal scale)
         || !catalogue::SymbolsFilledAt(scale, chart.Surface->devicePixelRatioF()))
         return false;
     const bool painted = std::all_of(used.begin(), used.end(), [scale](auto* store) { return store->IsWhole(scale); });
-    return !painted && std::abs(chart.frmHold.scale() / scale - 1) <= 0.1;
+    return !painted && std::abs(chart.Surface->scale() / scale - 1) <= 0.1;
 }
 
 // The scale the zoom gives for the surface's size: the zoom, or the scale that fits where that is
@@ -80,6 +85,17 @@ qreal FittedScale(const Chart& chart)
 {
     const qreal largest = chart.Zoom == kFitToWindow ? kLargestFit : chart.Zoom;
     return std::max(FitScale(chart.Surface->size(), largest), kSmallestScale);
+}
+
+// Gives the memory of the pictures let go of back to the system. A tile set is a hundred pictures
+// of some tens of kilobytes each, below the size the C library maps on its own, so that the sets
+// of scales no longer shown stay in the heap as free space, which the process keeps; the C library
+// gives it back only when asked.
+void GiveBackFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 // Ctrl+wheel zoom, a step for each notch.
@@ -188,6 +204,9 @@ Scaling::Scaling(Chart& chart, QObject* parent) : QObject(parent), chart_(chart)
     connect(&settle_, &QTimer::timeout, this, &Scaling::SizeSettled);
     paint_.setInterval(0);
     connect(&paint_, &QTimer::timeout, this, &Scaling::PaintStep);
+    giveBack_.setSingleShot(true);
+    giveBack_.setInterval(kGiveBackAfterMs);
+    connect(&giveBack_, &QTimer::timeout, this, &GiveBackFreedMemory);
 }
 
 void Scaling::Enter(State state)
@@ -196,6 +215,8 @@ void Scaling::Enter(State state)
         settle_.stop();
     if (state != State::Settling)
         paint_.stop();
+    if (state != State::Exact)
+        giveBack_.stop(); // a resize goes on: the pages freed serve its next tiles
     if (state == state_)
         return;
     state_ = state;
@@ -215,6 +236,7 @@ void Scaling::Apply(qreal scale)
             c.frmHold.SetScale(scale);
             c.frmHold2.SetScale(scale);
         });
+        giveBack_.start();
     }
     Enter(State::Exact);
 }

@@ -77,7 +77,10 @@ void FitToResizedSurface(Chart& chart);
 //   Settling  no new size came for kSettledAfterMs: the tiles, then the large captions, of the
 //             scale on screen are painted one at each idle turn; then the chart is drawn exactly.
 // A new size in Quick or Settling goes back to Quick; a zoom or a large resize goes to Exact.
-// Only the scale on screen is painted; nothing is painted ahead for scales not shown.
+// Only the scale on screen is painted; nothing is painted ahead for scales not shown. Once the
+// chart has stayed drawn exactly at a new scale for kGiveBackAfterMs, the memory of the pictures
+// let go of is given back to the system (at once, every resize would pay for fresh pages for its
+// tiles).
 class Scaling : public QObject {
     Q_OBJECT
 public:
@@ -87,6 +90,7 @@ public:
     // While the window is being resized, the chart is drawn exactly only once no new size has
     // come for this long: an exact frame in between would take the time of the next size.
     static constexpr int kSettledAfterMs = 100;
+    static constexpr int kGiveBackAfterMs = 1000;
 
     Scaling(Chart& chart, QObject* parent);
     State state() const { return state_; }
@@ -108,6 +112,7 @@ private:
     State state_ = State::Exact;
     QTimer settle_;  // single shot, kSettledAfterMs after the last new size
     QTimer paint_;   // a zero timer while Settling
+    QTimer giveBack_; // single shot, kGiveBackAfterMs after the chart was drawn at a new scale
     int nextLabel_ = 0; // the label whose caption Settling paints next
 };
 

@@ -29,8 +29,7 @@ QFont SansFont(qreal pointSize, bool bold)
 
 namespace {
 
-// The font and palette of a style, made once for all the labels that share it (a window has more
-// than a hundred labels in a few styles): making them costs about as much as the label itself.
+// The font and palette of a style.
 struct StyleLook {
     qreal pointSize;
     bool bold;
@@ -40,24 +39,49 @@ struct StyleLook {
     QPalette palette;
 };
 
-const StyleLook& LookOf(const LabelStyle& style, const QWidget& label)
+StyleLook MakeLook(const LabelStyle& style, const QWidget& label, qint64 parentKey)
 {
-    static std::vector<StyleLook> looks;
-    const qint64 parentKey = label.parentWidget() ? label.parentWidget()->palette().cacheKey() : 0;
-    for (const StyleLook& look : looks)
-        if (parentKey != 0 && look.parentKey == parentKey && look.pointSize == style.pointSize && look.bold == style.bold
-            && look.colour == style.colour.rgba())
-            return look;
     QPalette palette = label.palette();
     palette.setColor(QPalette::WindowText, style.colour);
-    looks.push_back({style.pointSize, style.bold, style.colour.rgba(), parentKey, SansFont(style.pointSize, style.bold),
-                     palette});
-    // A label without a parent, or of a parent whose palette changes, adds a look each time; the
-    // list is kept short.
-    if (looks.size() > 32)
-        looks.erase(looks.begin());
-    return looks.back();
+    return {style.pointSize, style.bold, style.colour.rgba(), parentKey, SansFont(style.pointSize, style.bold), palette};
 }
+
+// The looks of the labels on one parent, each made once for all the labels of its style (a window
+// has more than a hundred labels in a few styles, and making a look costs about as much as the
+// label itself). The parent keeps them as a child object, so that they go with it.
+class StyleLooks : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    static StyleLook LookOf(const LabelStyle& style, const QWidget& label)
+    {
+        QWidget* parent = label.parentWidget();
+        if (!parent)
+            return MakeLook(style, label, 0);
+        // Made with the parent's first label, so found among its first children.
+        auto* looks = parent->findChild<StyleLooks*>(QString(), Qt::FindDirectChildrenOnly);
+        if (!looks)
+            looks = new StyleLooks(parent);
+        return looks->Find(style, label, parent->palette().cacheKey());
+    }
+
+private:
+    const StyleLook& Find(const LabelStyle& style, const QWidget& label, qint64 parentKey)
+    {
+        for (const StyleLook& look : looks_)
+            if (look.parentKey == parentKey && look.pointSize == style.pointSize && look.bold == style.bold
+                && look.colour == style.colour.rgba())
+                return look;
+        // A parent whose palette changes adds a look each time; the list is kept short.
+        if (looks_.size() >= 32)
+            looks_.erase(looks_.begin());
+        looks_.push_back(MakeLook(style, label, parentKey));
+        return looks_.back();
+    }
+
+    std::vector<StyleLook> looks_;
+};
 
 } // namespace
 
@@ -67,7 +91,7 @@ Label::Label(QWidget* parent, const QString& caption, QRect unitsRect, const Lab
     setTextFormat(Qt::PlainText);
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
-    const StyleLook& look = LookOf(style, *this);
+    const StyleLook look = StyleLooks::LookOf(style, *this);
     setFont(look.font);
     setPalette(look.palette);
     setAlignment(style.align | Qt::AlignTop);
@@ -271,3 +295,5 @@ void Label::dragMoveEvent(QDragMoveEvent* event) { event->ignore(); }
 void Label::dropEvent(QDropEvent* event) { event->ignore(); }
 
 } // namespace platform
+
+#include "label.moc"

@@ -6,7 +6,6 @@
 #include "platform/units.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QMimeData>
@@ -21,17 +20,11 @@
 #include <vector>
 
 namespace platform {
-PictureBox::PictureBox(QWidget* parent, QRect unitsRect, Fit fit) : QWidget(parent), unitsRect_(unitsRect), fit_(fit)
-{
-    setMouseTracking(true);
-    setAcceptDrops(true);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-    setGeometry(UnitsRect(unitsRect.x(), unitsRect.y(), unitsRect.width(), unitsRect.height()));
-}
 
 void PictureBox::setPicture(const QPixmap& picture)
 {
     picture_ = picture;
+    standIn_ = QPixmap();
     if (fit_ == Fit::OwnSize && !picture_.isNull()) {
         const QSize inside = picture_.deviceIndependentSize().toSize();
         resize(inside.width() + 2 * border_, inside.height() + 2 * border_);
@@ -132,17 +125,8 @@ struct FrameRing {
     std::array<QPoint, 4> places;  // where each lies in the cell, in device pixels
 };
 
-const FrameRing& FrameRingFor(QSize size, int border, qreal ratio)
+FrameRing MakeRing(QSize size, int border, qreal ratio)
 {
-    // A few sizes at each zoom; let go with the application, as pictures must be.
-    static std::vector<FrameRing>& rings = [] () -> std::vector<FrameRing>& {
-        static std::vector<FrameRing> kept;
-        qAddPostRoutine([] { kept.clear(); });
-        return kept;
-    }();
-    for (const FrameRing& frame : rings)
-        if (frame.size == size && frame.border == border && frame.ratio == ratio)
-            return frame;
     const int ring = qRound(border * ratio), width = qRound(size.width() * ratio), height = qRound(size.height() * ratio);
     const std::array<QRect, 4> parts = {QRect(0, 0, width, ring), QRect(0, height - ring, width, ring),
                                         QRect(0, ring, ring, height - 2 * ring), QRect(width - ring, ring, ring, height - 2 * ring)};
@@ -151,11 +135,47 @@ const FrameRing& FrameRingFor(QSize size, int border, qreal ratio)
         frame.strips[i] = BorderStrip(size, border, int(ratio), parts[i]);
         frame.places[i] = parts[i].topLeft();
     }
-    if (rings.size() >= 32)
-        rings.erase(rings.begin());
-    rings.push_back(frame);
-    return rings.back();
+    return frame;
 }
+
+} // namespace
+
+// The border rings of the frames on one parent: a few cell sizes at each scale, the last 32 kept.
+// The parent keeps them as a child object, so that they go with the window and its pictures.
+class FrameRings : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // The rings of the frames on `parent`, made with its first frame; null for no parent.
+    static FrameRings* Of(QWidget* parent)
+    {
+        if (!parent)
+            return nullptr;
+        // Looked for from the last child: the frames on a parent are made one after the other.
+        const QObjectList& children = parent->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child)
+            if (auto* rings = qobject_cast<FrameRings*>(*child))
+                return rings;
+        return new FrameRings(parent);
+    }
+
+    const FrameRing& For(QSize size, int border, qreal ratio)
+    {
+        for (const FrameRing& frame : rings_)
+            if (frame.size == size && frame.border == border && frame.ratio == ratio)
+                return frame;
+        if (rings_.size() >= 32)
+            rings_.erase(rings_.begin());
+        rings_.push_back(MakeRing(size, border, ratio));
+        return rings_.back();
+    }
+
+private:
+    std::vector<FrameRing> rings_;
+};
+
+namespace {
 
 // Copies the border ring of a cell whose outer rectangle is `outer`, leaving its inside alone.
 void CopyBorder(QPainter& painter, const QRect& outer, const FrameRing& frame)
@@ -164,27 +184,61 @@ void CopyBorder(QPainter& painter, const QRect& outer, const FrameRing& frame)
         CopyPicture(painter, outer.topLeft(), frame.strips[i], frame.places[i]);
 }
 
-// Copies a picture fitted to the inside of a frame. One within two pixels of the inside's size (a
-// tile of the scale before, shown while the window is being resized, until the tile of the new
-// scale is painted) is copied at its own size, centred: scaling it would cost more than the rest
-// of the frame.
-void CopyFitted(QPainter& painter, const QRect& inside, const QPixmap& picture)
+// Whether a picture lies within two pixels of a size each way: copied at its own size, centred,
+// it then stands in for a picture of that size.
+bool Near(const QPixmap& picture, QSize size)
 {
-    const QSize own = picture.deviceIndependentSize().toSize();
-    const QSize off = own - inside.size();
+    const QSize off = picture.deviceIndependentSize().toSize() - size;
+    return std::abs(off.width()) <= 2 && std::abs(off.height()) <= 2;
+}
+
+// Copies a picture of about the inside's size at its own size, centred and clipped to the inside.
+void CopyCentred(QPainter& painter, const QRect& inside, const QPixmap& picture)
+{
+    const QSize off = picture.deviceIndependentSize().toSize() - inside.size();
     if (off.isNull()) {
         CopyPicture(painter, inside.topLeft(), picture);
-    } else if (std::abs(off.width()) > 2 || std::abs(off.height()) > 2) {
-        painter.drawPixmap(inside, picture);
-    } else {
-        painter.save();
-        painter.setClipRect(inside);
-        CopyPicture(painter, inside.topLeft() - QPoint(off.width() / 2, off.height() / 2), picture);
-        painter.restore();
+        return;
     }
+    painter.save();
+    painter.setClipRect(inside);
+    CopyPicture(painter, inside.topLeft() - QPoint(off.width() / 2, off.height() / 2), picture);
+    painter.restore();
 }
 
 } // namespace
+
+// Copies the picture fitted to the inside. A picture within two pixels of the inside's size (a
+// tile of the scale before, shown while the window is being resized, until the tile of the new
+// scale is painted) is copied at its own size, centred: scaling it would cost more than the rest
+// of the frame. One further off is scaled to the inside once, and that stand-in copied the same
+// way while the inside stays within two pixels of it: a border drag changes a cell by a fraction
+// of a pixel at each size.
+void PictureBox::copyFitted(QPainter& painter, const QRect& inside)
+{
+    if (Near(picture_, inside.size())) {
+        standIn_ = QPixmap();
+        CopyCentred(painter, inside, picture_);
+        return;
+    }
+    if (standIn_.isNull() || !Near(standIn_, inside.size())) {
+        const qreal ratio = picture_.devicePixelRatio();
+        standIn_ = QPixmap(inside.size() * ratio);
+        standIn_.setDevicePixelRatio(ratio);
+        QPainter scaler(&standIn_);
+        scaler.drawPixmap(QRect(QPoint(), inside.size()), picture_);
+    }
+    CopyCentred(painter, inside, standIn_);
+}
+
+PictureBox::PictureBox(QWidget* parent, QRect unitsRect, Fit fit)
+    : QWidget(parent), unitsRect_(unitsRect), fit_(fit), rings_(FrameRings::Of(parent))
+{
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setGeometry(UnitsRect(unitsRect.x(), unitsRect.y(), unitsRect.width(), unitsRect.height()));
+}
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
@@ -197,8 +251,12 @@ void PictureBox::paintEvent(QPaintEvent*)
     const qreal ratio = devicePixelRatioF();
     if (fit_ == Fit::Scale && !picture_.isNull() && !picture_.hasAlphaChannel() && ratio == std::floor(ratio)
         && painter.transform().type() == QTransform::TxNone) {
-        CopyBorder(painter, outer, FrameRingFor(outer.size(), border_, ratio));
-        CopyFitted(painter, inside, picture_);
+        if (rings_) {
+            CopyBorder(painter, outer, rings_->For(outer.size(), border_, ratio));
+        } else {
+            CopyBorder(painter, outer, MakeRing(outer.size(), border_, ratio));
+        }
+        copyFitted(painter, inside);
         return;
     }
     PaintBorder(painter, outer, border_);
@@ -283,3 +341,5 @@ void PictureBox::dropEvent(QDropEvent* event)
 }
 
 } // namespace platform
+
+#include "picturebox.moc"

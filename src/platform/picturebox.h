@@ -12,7 +12,11 @@
 
 #include "platform/dragdrop.h"
 
+class QPainter;
+
 namespace platform {
+
+class FrameRings;
 
 class PictureBox : public QWidget {
     Q_OBJECT
@@ -67,9 +71,11 @@ private:
     // Runs the drag of the drag image, with the platform's nested drag loop.
     void startDrag();
     void markOpaque();
+    void copyFitted(QPainter& painter, const QRect& inside);
 
     QRect unitsRect_;
     Fit fit_;
+    FrameRings* rings_; // shared by the frames on the parent, which keeps them
     bool dragSource_ = false;
     bool dropTarget_ = false;
     bool pressed_ = false; // the primary button went down on this drag source, no drag yet
@@ -77,6 +83,7 @@ private:
     bool dragging_ = false;
     int border_ = kBorder;
     QPixmap picture_;
+    QPixmap standIn_; // the picture scaled to an inside it is far off, while the window is resized
     QPixmap dragImage_;
 };
 
