@@ -88,7 +88,8 @@ echo
 echo "== Wake-ups while nothing happens: voluntary context switches of all threads over 60 s, the game"
 echo "   and the bare window side by side under openbox on a private Xvfb (bench/wakeups.sh): idle,"
 echo "   both minimised, and the game during a game (its clock shows each second). Target: a few a"
-echo "   minute idle and minimised, about 60 a minute in a game"
+echo "   minute idle and minimised; in a game, the clock's one tick a second, each tick with its repaint"
+echo "   about three wake-ups of the GUI thread and Qt's X event thread (about 180 a minute)"
 bash "$here/wakeups.sh" "$build" 60
 echo
 echo "== Resident memory at 3840x2160 after rounds of every zoom step, Ctrl+9 and 13 window sizes each"
