@@ -81,7 +81,8 @@ private:
     bool open_ = false;
     qreal devicePixelRatio_ = 1.0;
     qreal scale_ = 1.0;
-    // The set given out (sets_[current_]) and the one prepared, for the ratio above. Mutable: a set is painted when a picture is first asked for.
+    // The set given out (sets_[current_]) and the one prepared, for the ratio above. Mutable: a
+    // set is painted when a picture is first asked for.
     mutable std::vector<Set> sets_{Set{}};
     std::size_t current_ = 0;
     qreal prepared_ = 0; // the scale of the set prepared; 0 for none

@@ -262,6 +262,7 @@ void Scaling::SizeSettled()
     const qreal scale = chart_.Surface->scale();
     chart_.frmHold.Prepare(scale);
     chart_.frmHold2.Prepare(scale);
+    labels_ = chart_.Surface->findChildren<platform::Label*>(Qt::FindDirectChildrenOnly);
     nextLabel_ = 0;
     Enter(State::Settling);
     paint_.start();
@@ -274,9 +275,8 @@ bool Scaling::PaintStep()
     if (chart_.frmHold.PaintPrepared() || chart_.frmHold2.PaintPrepared())
         return true;
     const qreal scale = chart_.Surface->scale();
-    const QList<platform::Label*> labels = chart_.Surface->findChildren<platform::Label*>(Qt::FindDirectChildrenOnly);
-    if (nextLabel_ < labels.size()) {
-        labels[nextLabel_++]->prepareCaption(scale);
+    if (nextLabel_ < labels_.size()) {
+        labels_[nextLabel_++]->prepareCaption(scale);
         return true;
     }
     Apply(scale);

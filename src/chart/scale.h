@@ -4,12 +4,17 @@
 // painted for the scaled cells. A surface smaller than the layout shows the whole chart at the scale
 // that fits it; at the layout's size or larger the scale is the zoom (1 unless the player zooms in)
 // and the window is as designed at that zoom.
+#include <QList>
 #include <QObject>
 #include <QSize>
 #include <QString>
 #include <QTimer>
 
 #include <array>
+
+namespace platform {
+class Label;
+} // namespace platform
 
 namespace chart {
 
@@ -113,7 +118,8 @@ private:
     QTimer settle_;  // single shot, kSettledAfterMs after the last new size
     QTimer paint_;   // a zero timer while Settling
     QTimer giveBack_; // single shot, kGiveBackAfterMs after the chart was drawn at a new scale
-    int nextLabel_ = 0; // the label whose caption Settling paints next
+    QList<platform::Label*> labels_; // the labels on the surface, listed as Settling begins
+    qsizetype nextLabel_ = 0;        // the one whose caption Settling paints next
 };
 
 } // namespace chart

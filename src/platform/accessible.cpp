@@ -8,6 +8,7 @@ namespace {
 
 // The role and texts of a described control, a child of the control, so that they go with it.
 class DescribedTexts : public QObject {
+    Q_OBJECT
 public:
     DescribedTexts(QWidget* widget, QAccessible::Role role, AccessibleText name, AccessibleText description)
         : QObject(widget), role(role), name(std::move(name)), description(std::move(description))
@@ -18,13 +19,9 @@ public:
     const AccessibleText description;
 };
 
-DescribedTexts* TextsOf(QObject* object)
+DescribedTexts* TextsOf(const QObject* object)
 {
-    if (object)
-        for (QObject* child : object->children())
-            if (auto* texts = dynamic_cast<DescribedTexts*>(child))
-                return texts;
-    return nullptr;
+    return object ? object->findChild<DescribedTexts*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 class DescribedWidget : public QAccessibleWidget {
@@ -73,3 +70,5 @@ void AccessibleTextChanged(QWidget* widget)
 }
 
 } // namespace platform
+
+#include "accessible.moc"

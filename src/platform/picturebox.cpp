@@ -152,12 +152,8 @@ public:
     {
         if (!parent)
             return nullptr;
-        // Looked for from the last child: the frames on a parent are made one after the other.
-        const QObjectList& children = parent->children();
-        for (auto child = children.rbegin(); child != children.rend(); ++child)
-            if (auto* rings = qobject_cast<FrameRings*>(*child))
-                return rings;
-        return new FrameRings(parent);
+        auto* rings = parent->findChild<FrameRings*>(QString(), Qt::FindDirectChildrenOnly);
+        return rings ? rings : new FrameRings(parent);
     }
 
     const FrameRing& For(QSize size, int border, qreal ratio)

@@ -44,9 +44,9 @@ bool IsPrivateFolder(const QString& folder);
 // The bytes ReplaceWithLines writes: every line followed by CR LF.
 QByteArray CrLfText(const QList<QByteArray>& lines);
 
-// Replaces the file with the lines, each followed by CR LF: written to a new file in the same folder,
-// on the disk before it takes the name, and renamed over the old name, so a failed write leaves the old file whole and a symbolic link at
-// the name is replaced rather than written through. With keepOldAs given, the file that stood at the
+// Replaces the file with the lines, each followed by CR LF: written to a new file in the same
+// folder, on the disk before it takes the name, and renamed over the old name, so a failed write
+// leaves the old file whole and a symbolic link at the name is replaced rather than written through. With keepOldAs given, the file that stood at the
 // path is first renamed to that name (replacing whatever had it), so its bytes survive untouched.
 // Returns false when nothing was replaced; `error` (when given) then gets the errno of the step that
 // failed (ENOSPC for a full disk, EACCES or EROFS for a folder that cannot be written). A test may

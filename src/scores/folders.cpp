@@ -69,13 +69,6 @@ std::optional<bool> SharedFolderAnswer(const Places& places)
 // there (its records are kept until it answers again).
 bool SharedFolderThere(const Places& places) { return SharedFolderAnswer(places).value_or(true); }
 
-// The mode's table in the shared folder, read off the window's thread; nothing when there is no
-// whole one, or when the share does not answer.
-std::optional<Table> ReadShared(const Places& places, GameMode mode)
-{
-    const QString path = PathIn(places.shared, mode);
-    return places.share->Run<std::optional<Table>>([path] { return ReadScoreFile(path); }).value_or(std::nullopt);
-}
 
 // A write of the game's own into the shared folder, off the window's thread, waited for as long
 // as its lock may take and a little more.
@@ -322,7 +315,7 @@ void BringKeptOfMode(const Table& column, RunScores& run, GameMode mode, const W
         KeptRow& next = kept.first();
         if (places.share->away())
             break;
-        const std::optional<Table> table = ReadShared(places, mode);
+        const std::optional<Table> table = ReadTableIn(places, places.shared, mode);
         if (!(table && Arrived(next, *table))) {
             next.heldBefore = table ? CountIn(*table, next.row) : 0;
             if (!WriteKeptFile(path, kept, places.faults) || !EnterShared(run, mode, next.row, ifMissing, deadline).done())
@@ -515,14 +508,20 @@ void SaveTables(Columns& columns, RunScores& run)
         columns[mode] = CurrentTable(columns[mode], run, mode);
 }
 
+std::optional<Table> ReadTableIn(const Places& places, const QString& folder, GameMode mode)
+{
+    const QString path = PathIn(folder, mode);
+    if (folder != places.shared)
+        return ReadScoreFile(path);
+    return places.share->Run<std::optional<Table>>([path] { return ReadScoreFile(path); }).value_or(std::nullopt);
+}
+
 Table CurrentTable(const Table& column, const RunScores& run, GameMode mode)
 {
     const Places& places = run.places;
     const bool shared = SharedReachable(places);
     const QString folder = shared ? places.shared : places.perUser;
-    const std::optional<Table> onDisk = folder.isEmpty() ? std::nullopt
-                                        : shared          ? ReadShared(places, mode)
-                                                          : ReadScoreFile(PathIn(folder, mode));
+    const std::optional<Table> onDisk = folder.isEmpty() ? std::nullopt : ReadTableIn(places, folder, mode);
     if (!onDisk)
         return column;
     Table table = *onDisk;

@@ -91,6 +91,10 @@ QString EnterRow(Columns& columns, RunScores& run, GameMode mode, const Row& row
 // and brings the rows kept per user.
 void SaveTables(Columns& columns, RunScores& run);
 
+// The mode's table in one of the places' folders, when it holds a whole one. The shared folder is
+// read off the window's thread: nothing when the share does not answer.
+std::optional<Table> ReadTableIn(const Places& places, const QString& folder, GameMode mode);
+
 // The mode's table as the folder it is written to holds it now, with the rows kept per user ranked
 // in; the column when that folder holds no whole file.
 Table CurrentTable(const Table& column, const RunScores& run, GameMode mode);

@@ -38,10 +38,10 @@ bool OnNetworkShare(const QString& folder)
 } // namespace
 
 TableWatch::TableWatch(const Places& places, QObject* parent)
-    : QObject(parent), shared_(places.shared), share_(places.share)
+    : QObject(parent), places_(places)
 {
     // A share that does not answer now is taken for a network share.
-    pollShared_ = share_->Run<bool>([folder = shared_] { return OnNetworkShare(folder); }).value_or(true);
+    pollShared_ = places_.share->Run<bool>([folder = places_.shared] { return OnNetworkShare(folder); }).value_or(true);
     poll_.setInterval(kSharePollMs);
     connect(&poll_, &QTimer::timeout, this, &TableWatch::settled);
     if (pollShared_)
@@ -68,17 +68,9 @@ TableWatch::Stamp TableWatch::StampOf(const QString& path)
 TableWatch::Stamp TableWatch::StampIn(const QString& folder, GameMode mode) const
 {
     const QString path = PathIn(folder, mode);
-    if (folder != shared_)
+    if (folder != places_.shared)
         return StampOf(path);
-    return share_->Run<Stamp>([path] { return StampOf(path); }).value_or(Stamp{});
-}
-
-std::optional<Table> TableWatch::ReadIn(const QString& folder, GameMode mode) const
-{
-    const QString path = PathIn(folder, mode);
-    if (folder != shared_)
-        return ReadScoreFile(path);
-    return share_->Run<std::optional<Table>>([path] { return ReadScoreFile(path); }).value_or(std::nullopt);
+    return places_.share->Run<Stamp>([path] { return StampOf(path); }).value_or(Stamp{});
 }
 
 void TableWatch::watchWhatIsThere()
@@ -87,7 +79,7 @@ void TableWatch::watchWhatIsThere()
     // since the start is watched from now on. A folder on a network share is polled instead.
     QStringList paths;
     for (const QString& folder : folders_) {
-        if (folder == shared_ && pollShared_)
+        if (folder == places_.shared && pollShared_)
             continue;
         if (QFileInfo(folder).isDir())
             paths << folder;
@@ -121,7 +113,7 @@ void TableWatch::settled()
             if (now == seen_[mode].value(i))
                 continue;
             seen_[mode][i] = now;
-            const std::optional<Table> table = ReadIn(folders_[i], mode);
+            const std::optional<Table> table = ReadTableIn(places_, folders_[i], mode);
             news = news || (table && !std::all_of(table->begin(), table->end(), IsVacant));
         }
         if (news)

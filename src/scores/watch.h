@@ -40,13 +40,11 @@ private:
     };
     static Stamp StampOf(const QString& path);
     Stamp StampIn(const QString& folder, GameMode mode) const;
-    std::optional<Table> ReadIn(const QString& folder, GameMode mode) const;
     void watchWhatIsThere();
     void settled();
 
     QStringList folders_;
-    QString shared_;
-    std::shared_ptr<ShareGuard> share_;
+    Places places_; // the shared folder reached through its guard
     bool pollShared_ = false; // the shared folder is on a network share
     QTimer poll_;
     QFileSystemWatcher watcher_;

@@ -155,10 +155,11 @@ private:
                 return;
             return end(); // sized by someone else
         }
-        const QSize frame = OuterGeometry(form_).size() - form_.size();
+        const QSize framed = OuterGeometry(form_).size();
+        const QSize frame = framed - form_.size();
         if (frame.isNull())
             return; // not framed (yet)
-        if (OuterGeometry(form_).size() == outer_ || resizes_ == kMaxResizes)
+        if (framed == outer_ || resizes_ == kMaxResizes)
             return end();
         ++resizes_;
         asked_ = outer_ - frame;
